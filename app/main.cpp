@@ -1,0 +1,12 @@
+#include "app/AppWindows.h"
+#include "common/Application.h"
+#include "common/Fonts.h"
+
+int main(int argc, char** argv) {
+  // Drawing never depends on the graphics hardware.
+  QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+  VelontraApplication app(argc, argv);
+  Fonts::loadApplicationFonts();
+  StartWindows();
+  return app.exec();
+}

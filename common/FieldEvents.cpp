@@ -1,0 +1,78 @@
+#include "common/FieldEvents.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+class HookFilter : public QObject {
+ public:
+  HookFilter(FieldHooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (hooks_.keyDown && hooks_.keyDown(static_cast<QKeyEvent*>(event))) return true;
+        break;
+      case QEvent::KeyRelease:
+        if (hooks_.keyUp) hooks_.keyUp(static_cast<QKeyEvent*>(event));
+        break;
+      case QEvent::FocusIn:
+        if (hooks_.enter) hooks_.enter();
+        break;
+      case QEvent::FocusOut:
+        if (hooks_.exit) hooks_.exit();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  FieldHooks hooks_;
+};
+}  // namespace
+
+void AttachHooks(QWidget* control, FieldHooks hooks) {
+  control->installEventFilter(new HookFilter(std::move(hooks), control));
+}
+
+bool IsEnterKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+GlowEffect::GlowEffect(const QColor& color, QObject* parent) : QGraphicsDropShadowEffect(parent), color_(color) {
+  setOffset(0, 0);
+  setGlow(0, 0);
+}
+
+void GlowEffect::setGlow(double opacity, double softness) {
+  opacity_ = opacity;
+  softness_ = softness;
+  QColor c = color_;
+  c.setAlphaF(float(qBound(0.0, opacity, 1.0)));
+  setColor(c);
+  setBlurRadius(8 + softness * 16);
+  setEnabled(opacity > 0);
+}
+
+GlowEffect* AttachGlow(QWidget* control, const QString& effectName, const QColor& color) {
+  auto* glow = new GlowEffect(color, control);
+  glow->setObjectName(effectName);
+  control->setGraphicsEffect(glow);  // the control takes ownership
+  AttachHooks(control, {nullptr, nullptr, [glow] { glow->setGlow(1, 0.5); }, [glow] { glow->setGlow(0, 0); }});
+  return glow;
+}
+
+void AttachEnterChain(const QList<QWidget*>& chain, bool cyclic) {
+  for (qsizetype i = 0; i < chain.size(); ++i) {
+    QWidget* next = i + 1 < chain.size() ? chain[i + 1] : (cyclic ? chain.first() : nullptr);
+    AttachHooks(chain[i], {[next](QKeyEvent* e) {
+                             if (!IsEnterKey(e)) return false;
+                             if (next) next->setFocus(Qt::TabFocusReason);
+                             return true;
+                           },
+                           nullptr, nullptr, nullptr});
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Text routines every window uses. They follow the program's own rules, not Qt's:
+// trimming drops every character with a code of 32 or less at both ends, and case changes
+// touch only the letters a to z (accented letters keep their case).
+#include <QString>
+
+QString TrimText(const QString& text);
+QString UpperAZ(const QString& text);
+QString LowerAZ(const QString& text);
+// Trimmed, then upper-cased: the form most fields store.
+QString TrimUpper(const QString& text);
+// Every character a decimal digit 0-9; the empty text counts as digits.
+bool IsAllDigits(const QString& text);
+// First, middle (1-based start) or last characters; the whole text when it is shorter.
+QString LeftChars(const QString& text, int count);
+QString MidChars(const QString& text, int start, int count);
+QString RightChars(const QString& text, int count);
+// Exact comparison after folding A to Z to lower case.
+bool EqualsFolded(const QString& a, const QString& b);
+bool ContainsFolded(const QString& haystack, const QString& needle);
+// Turns CR LF, LF CR, CR and LF each into one LF, so a text keeps exactly the breaks it was given.
+QString NormalizeLineBreaks(const QString& text);

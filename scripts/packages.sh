@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, and only those that are missing.
+set -euo pipefail
+packages=(cmake g++ make pkg-config
+          qt6-base-dev qt6-charts-dev qt6-multimedia-dev
+          fonts-liberation fonts-dejavu-core fonts-wine)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

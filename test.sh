@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and its tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every suite headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/packages.sh
+export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=Europe/Rome
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELONTRA_TESTS=ON -DVELONTRA_SANITIZE=ON > /dev/null
+cmake --build build-test -j "$(nproc)"
+ctest --test-dir build-test --output-on-failure -j "$(nproc)"

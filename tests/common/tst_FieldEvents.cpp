@@ -1,0 +1,90 @@
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/Controls.h"
+#include "common/FieldEvents.h"
+#include "common/Forms.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestMain.h"
+
+class FieldEvents : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+  std::unique_ptr<Form> form;
+  QLineEdit *a, *b, *c;
+  CommandButton* button;
+  int clicks = 0;
+
+ private slots:
+  void init() {
+    env = std::make_unique<TestEnv>();
+    form = std::make_unique<Form>("frmProva");
+    a = MakeEdit(form.get(), "txtA", {10, 10, 100, 24});
+    b = MakeEdit(form.get(), "txtB", {10, 40, 100, 24});
+    c = MakeEdit(form.get(), "txtC", {10, 70, 100, 24});
+    button = MakeButton(form.get(), "cmdVai", "Vai", {10, 100, 100, 24});
+    clicks = 0;
+    connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+    ShowActive(form.get());
+  }
+  void cleanup() {
+    form.reset();
+    env.reset();
+  }
+
+  void glowFollowsTheFocus() {
+    GlowEffect* ga = AttachGlow(a, "effA", Colors::gold());
+    GlowEffect* gb = AttachGlow(b, "effB", Colors::gold());
+    QCOMPARE(form->findChild<GlowEffect*>("effA"), ga);
+    button->setFocus();
+    QCOMPARE(ga->opacity(), 0.0);
+    a->setFocus();
+    QCOMPARE(ga->opacity(), 1.0);
+    QCOMPARE(ga->softness(), 0.5);
+    QVERIFY(ga->isEnabled());
+    b->setFocus();
+    QCOMPARE(ga->opacity(), 0.0);
+    QCOMPARE(ga->softness(), 0.0);
+    QVERIFY(!ga->isEnabled());
+    QCOMPARE(gb->opacity(), 1.0);
+  }
+
+  void enterChains_data() {
+    QTest::addColumn<bool>("cyclic");
+    QTest::newRow("cyclic") << true;
+    QTest::newRow("open") << false;
+  }
+  void enterChains() {
+    QFETCH(bool, cyclic);
+    AttachEnterChain({a, b, c}, cyclic);
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(form->focusWidget(), b);
+    QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form->focusWidget(), c);
+    QTest::keyClick(c, Qt::Key_Return);
+    QCOMPARE(form->focusWidget(), cyclic ? static_cast<QWidget*>(a) : c);
+    QCOMPARE(clicks, 0);  // Enter never presses a button behind the user's back
+  }
+
+  void focusedButtonIsPressedBySpaceAndEnter() {
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(clicks, 2);
+    QVERIFY(!button->autoDefault());
+  }
+
+  void hooksSeeKeysAndCanSwallowThem() {
+    QStringList seen;
+    AttachHooks(a, {[&](QKeyEvent* e) { return e->key() == Qt::Key_X; }, [&](QKeyEvent* e) { seen << e->text(); },
+                    nullptr, nullptr});
+    a->setFocus();
+    QTest::keyClicks(a, "axb");
+    QCOMPARE(a->text(), QString("ab"));
+    QCOMPARE(seen, QStringList({"a", "x", "b"}));
+  }
+};
+
+VELONTRA_TEST(FieldEvents)
+#include "tst_FieldEvents.moc"

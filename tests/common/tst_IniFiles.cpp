@@ -1,0 +1,102 @@
+#include <QTest>
+
+#include "common/Errors.h"
+#include "common/FileFaults.h"
+#include "common/IniFile.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestMain.h"
+
+class IniFiles : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+
+  // A file as another program might leave it: LF line ends, other letter case, blanks around
+  // names and values, comments, blank lines and sections we do not know.
+  static QByteArray foreign() {
+    return "; settings\n"
+           "[Altro]\n"
+           "x=1\n"
+           "\n"
+           "[ accesso ]\n"
+           "  VALORE =  ABC  \n"
+           "Nome=Caff\xE8\n"
+           "\n"
+           "[Fine]\n"
+           "y = 2\n";
+  }
+
+ private slots:
+  void init() { env = std::make_unique<TestEnv>(); }
+  void cleanup() { env.reset(); }
+
+  void reads_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("case-blind names, trimmed value") << "Accesso" << "Valore" << "ABC";
+    QTest::newRow("windows-1252 value") << "ACCESSO" << "nome" << QString::fromUtf16(u"Caffè");
+    QTest::newRow("key of another section") << "Accesso" << "x" << "";
+    QTest::newRow("missing section") << "Nessuna" << "Valore" << "";
+    QTest::newRow("blanks around key") << "fine" << "Y" << "2";
+  }
+  void reads() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    env->writeFile("a.ini", foreign());
+    QCOMPARE(IniFile(env->path("a.ini")).readString(section, key), value);
+  }
+
+  void missingFileReadsEmptyOrDefault() {
+    IniFile ini(env->path("none.ini"));
+    QCOMPARE(ini.readString("A", "B"), QString());
+    QCOMPARE(ini.readString("A", "B", "d"), QString("d"));
+    QVERIFY(!env->exists("none.ini"));
+  }
+
+  void writeKeepsEverythingElse() {
+    env->writeFile("a.ini", foreign());
+    IniFile ini(env->path("a.ini"));
+    ini.writeString("Accesso", "Valore", "NEW");
+    ini.writeString("accesso", "Colore", QString::fromUtf16(u"blù"));
+    ini.writeString("Nuova", "k", "v");
+    QCOMPARE(env->readFile("a.ini"), QByteArray("; settings\r\n"
+                                                 "[Altro]\r\n"
+                                                 "x=1\r\n"
+                                                 "\r\n"
+                                                 "[ accesso ]\r\n"
+                                                 "VALORE=NEW\r\n"
+                                                 "Nome=Caff\xE8\r\n"
+                                                 "Colore=bl\xF9\r\n"
+                                                 "\r\n"
+                                                 "[Fine]\r\n"
+                                                 "y = 2\r\n"
+                                                 "[Nuova]\r\n"
+                                                 "k=v\r\n"));
+    QCOMPARE(ini.readString("ACCESSO", "colore"), QString::fromUtf16(u"blù"));
+  }
+
+  void writeCreatesAMissingFile() {
+    IniFile ini(env->path("new.ini"));
+    ini.writeString("Accesso", "Valore", "AB");
+    QCOMPARE(env->readFile("new.ini"), QByteArray("[Accesso]\r\nValore=AB\r\n"));
+  }
+
+  void failedWriteThrowsAndKeepsTheFile() {
+    env->writeFile("a.ini", foreign());
+    IniFile ini(env->path("a.ini"));
+    for (FileOp op : {FileOp::Write, FileOp::Close}) {
+      FileFaults::fail("a.ini", op, 1);
+      QVERIFY_THROWS_EXCEPTION(AccessError, ini.writeString("Accesso", "Valore", "X"));
+      QCOMPARE(env->readFile("a.ini"), foreign());
+    }
+  }
+
+  void unreadableFileThrows() {
+    QDir(env->dir.path()).mkdir("dir.ini");  // a folder where the file should be
+    QVERIFY_THROWS_EXCEPTION(AccessError, IniFile(env->path("dir.ini")).readString("A", "B"));
+  }
+};
+
+VELONTRA_TEST(IniFiles)
+#include "tst_IniFiles.moc"
