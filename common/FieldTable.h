@@ -1,0 +1,46 @@
+#pragma once
+// The behaviour of an editor's input fields, given as a table: capacity, next field of the Enter
+// chain, key filter and typing rule. One mechanism hangs the glow, the chain, the filter, the
+// rule and the cut on every field of the table.
+#include <QString>
+#include <span>
+
+class QWidget;
+
+enum class KeyFilter {
+  All,
+  Digits,       // 0-9 plus Backspace, Delete, Left and Right
+  DigitsComma,  // the same plus the decimal comma
+};
+
+enum class TypingRule {
+  None,
+  Trim,                // trimmed on every key release
+  TrimUpper,           // trimmed and upper-cased on every key release
+  TrimUpperAlsoOnExit  // the same, and again when the field is left
+};
+
+struct FieldSpec {
+  const char* control;  // txtCognome; its glow is effCognome
+  int capacity;         // the width of the record field: the text is cut to it
+  const char* next;     // the field Enter moves to
+  KeyFilter keys = KeyFilter::All;
+  TypingRule rule = TypingRule::None;
+};
+
+// Edit boxes and editable drop-down lists alike.
+QString FieldText(const QWidget* control);
+// Replaces the text, keeping the caret where it was as far as the new text allows.
+void SetFieldText(QWidget* control, const QString& text);
+
+// Prepares a drop-down list for typing: no completer, and what is typed never becomes an item.
+void MakeTypingCombo(QWidget* combo);
+
+// Hangs the table's behaviour on the named controls of the window.
+void ApplyFieldTable(QWidget* window, std::span<const FieldSpec> table);
+
+// The pieces of that behaviour, for windows whose fields are not in a table.
+bool KeyPassesFilter(KeyFilter filter, int key, const QString& text);
+QString ApplyTypingRule(TypingRule rule, const QString& text);
+void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
+                          TypingRule rule);
