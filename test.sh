@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/packages.sh
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=Europe/Rome
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELONTRA_TESTS=ON -DVELONTRA_SANITIZE=ON > /dev/null
+cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+cmake --build build-fuzz -j "$(nproc)"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELONTRA_TESTS=ON -DVELONTRA_SANITIZE=ON \
+      -DVELONTRA_FUZZ_DIR="$PWD/build-fuzz" > /dev/null
 cmake --build build-test -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"

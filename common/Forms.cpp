@@ -1,6 +1,7 @@
 #include "common/Forms.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -44,3 +45,13 @@ DialogForm::DialogForm(const QString& name, QWidget* owner) : WindowBase<QDialog
 }
 
 int DialogForm::showModal() { return Ui().execModal(this); }
+
+void DialogForm::removeTitleButtons() { setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
+
+void DialogForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  WindowBase<QDialog>::keyPressEvent(event);
+}

@@ -53,4 +53,10 @@ class DialogForm : public WindowBase<QDialog> {
   DialogForm(const QString& name, QWidget* owner);
   // Shows the dialog modally through the UI services.
   int showModal();
+  // A single border without title-bar buttons; the window manager's close still closes it.
+  void removeTitleButtons();
+
+ protected:
+  // Escape closes the dialog like its own close command, so FormClose runs for it too.
+  void keyPressEvent(QKeyEvent* event) override;
 };

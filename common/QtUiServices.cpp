@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -71,9 +72,34 @@ bool QtUiServices::inputText(QWidget* parent, const QString& caption, const QStr
   return true;
 }
 
+namespace {
+// The patterns of a filter text "Name (p1 p2)" as the program means them: "*.*" names every file,
+// as it does on Windows, while Qt's own matching would want a dot in the name.
+QStringList EveryFilePatterns(const QString& filter) {
+  const qsizetype open = filter.lastIndexOf(u'('), close = filter.lastIndexOf(u')');
+  if (open < 0 || close < open) return {};
+  QStringList patterns = filter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
+  if (!patterns.contains(QStringLiteral("*.*"))) return {};
+  patterns.replaceInStrings(QStringLiteral("*.*"), QStringLiteral("*"));
+  return patterns;
+}
+}  // namespace
+
 QString QtUiServices::openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+  const QStringList everyFile = EveryFilePatterns(filter);
+  if (everyFile.isEmpty()) return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+  // The filter keeps its text; the file list of Qt's own dialog gets the patterns as meant.
+  QFileDialog dlg(parent, caption, folder);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setFileMode(QFileDialog::ExistingFile);
+  dlg.setNameFilter(filter);
+  if (auto* model = dlg.findChild<QFileSystemModel*>()) {
+    model->setNameFilters(everyFile);
+    QObject::connect(&dlg, &QFileDialog::filterSelected, model, [model, everyFile] { model->setNameFilters(everyFile); });
+  }
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+  return dlg.selectedFiles().first();
 }
 
 bool QtUiServices::choosePrinter(QWidget* parent, QPrinter& printer) {

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config
           qt6-base-dev qt6-charts-dev qt6-multimedia-dev
-          fonts-liberation fonts-dejavu-core fonts-wine)
+          fonts-liberation fonts-dejavu-core fonts-wine
+          clang libclang-rt-14-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

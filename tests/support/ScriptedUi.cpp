@@ -33,7 +33,7 @@ bool ScriptedUi::choosePrinter(QWidget*, QPrinter& printer) {
   const QString file = printFolder + QStringLiteral("/job-%1.pdf").arg(printFiles.size() + 1);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
-  printer.setCopyCount(printCopies);
+  if (printCopies) printer.setCopyCount(*printCopies);
   printFiles.append(file);
   return true;
 }

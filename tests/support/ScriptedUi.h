@@ -40,9 +40,10 @@ class ScriptedUi : public UiServices {
   // Answers for the next open-file dialogs (empty text for Annulla), and the filters they showed.
   QStringList openFileAnswers;
   QStringList openFileFilters;
-  // The print dialog: accepted or not, the copies chosen, and where each job's PDF goes.
+  // The print dialog: accepted or not, the copies the user leaves in it (none: the count the
+  // program set), and where each job's PDF goes.
   bool printAccepted = true;
-  int printCopies = 1;
+  std::optional<int> printCopies;
   QString printFolder;
   QStringList printFiles;
   // What runs while a modal window is up (one handler per window, in order). A window still

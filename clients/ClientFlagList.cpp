@@ -1,0 +1,16 @@
+#include "clients/ClientFlagList.h"
+
+#include "clients/ArchiveEditor.h"
+#include "common/WindowSet.h"
+
+const LinePiece kClientListLine[7] = {
+    {"{Cognome} {Nome}", 30}, {"  "}, {"{Recapito}", 20}, {"  Impianto: "},
+    {"{Fabbricante} {Modello}"}, {" Matr. "}, {"{Matricola}"},
+};
+
+ClientFlagList::ClientFlagList(const ListWindowSpec& spec, QWidget* owner) : ListWindow(spec, owner) {}
+
+void ClientFlagList::pick(const Record& record, int position) {
+  if (auto* editor = qobject_cast<ArchiveEditor*>(WindowSet::find(QStringLiteral("frmAnagrafica"))))
+    editor->loadRecord(record, position);
+}

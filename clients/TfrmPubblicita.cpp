@@ -1,0 +1,11 @@
+#include "clients/TfrmPubblicita.h"
+
+#include "clients/ClientRecord.h"
+
+namespace {
+const ListWindowSpec kSpec{
+    "frmPubblicita", " Clienti che accettano pubblicità", "Clienti che accettano pubblicità", kClientRecord, kClientFile, kClientListLine, "Pubblicita",
+};
+}  // namespace
+
+TfrmPubblicita::TfrmPubblicita(QWidget* owner) : ClientFlagList(kSpec, owner) {}

@@ -1,0 +1,18 @@
+#pragma once
+// Moves a record to an editor's card and back, field by field, by the names of the controls:
+// a text field Name shows in txtName (edit box or drop-down list) or in the hidden label lblName,
+// a flag Name in the check box chkName. Fields without a control are left alone.
+#include <QString>
+#include <functional>
+
+class QWidget;
+class Record;
+
+// Optional renaming for the few controls that are not named after their field.
+using ControlNameFor = std::function<QString(const QString& field)>;
+
+// Texts are trimmed; a flag that is neither Sì nor No leaves its box as it was.
+void LoadRecordIntoCard(QWidget* window, const Record& record, const ControlNameFor& rename = {});
+void StoreCardIntoRecord(const QWidget* window, Record& record, const ControlNameFor& rename = {});
+// Empties every text control and clears every box of the record's fields.
+void ClearCard(QWidget* window, const Record& layoutOf, const ControlNameFor& rename = {});

@@ -1,0 +1,96 @@
+#include "common/CardPrintout.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QPrinter>
+
+#include "common/FieldTable.h"
+#include "common/Fonts.h"
+#include "common/Formats.h"
+#include "common/Forms.h"
+#include "common/Printing.h"
+#include "common/RecordLayout.h"
+#include "common/TextRoutines.h"
+#include "common/UiServices.h"
+
+namespace {
+QString partText(const QWidget* card, const CardPart& p) {
+  if (!p.control) return QString::fromUtf8(p.literal);
+  return TrimText(FieldText(Control(card, QString::fromLatin1(p.control))));
+}
+
+bool ticked(const QWidget* card, const CardPart& p) {
+  return Control<QCheckBox>(card, QString::fromLatin1(p.control))->isChecked();
+}
+}  // namespace
+
+QList<QPair<QString, QString>> CardRowTexts(const QWidget* card, const std::vector<CardRow>& rows) {
+  QList<QPair<QString, QString>> out;
+  for (const CardRow& row : rows) {
+    QString value;
+    switch (row.kind) {
+      case CardValue::Joined:
+        for (const CardPart& p : row.parts) value += partText(card, p);
+        break;
+      case CardValue::LastTicked:
+        for (const CardPart& p : row.parts)
+          if (ticked(card, p)) value = QString::fromUtf8(p.literal);
+        break;
+      case CardValue::YesNo:
+        value = ticked(card, row.parts.front()) ? SiText() : NoText();
+        break;
+    }
+    out.append({QString::fromUtf8(row.label), value});
+  }
+  return out;
+}
+
+void CardPrintout(QWidget* card, const QString& title, const std::vector<CardRow>& rows) {
+  if (!AskQuestion(card, QStringLiteral("Si vuole stampare la presente scheda?"))) return;
+  const int asked = AskCopies(card);
+  if (asked < 0) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setCopyCount(asked);
+  if (!Ui().choosePrinter(card, printer)) return;
+  printer.setResolution(1200);
+  const int copies = printer.copyCount();
+
+  PrintJobs(card, printer, copies, [&](QPainter& p) {
+    const int dpi = printer.resolution();
+    const QRect page(0, 0, printer.width(), printer.height());
+    p.setPen(Qt::black);
+    p.setBrush(Qt::black);
+    QFont titleFont = Fonts::forPaper(Fonts::courierNew(14, true), 14, dpi);
+    titleFont.setUnderline(true);
+    p.setFont(titleFont);
+    // Line heights of the title font, the unit of the whole layout.
+    const int hX = QFontMetrics(titleFont, &printer).height();
+    const int hY = hX;
+    auto draw = [&](int x, int y, const QString& text, bool wrap) {
+      const QRect box(x, y, page.width() - hX - x, page.height() - 200 - y);
+      p.drawText(box, Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+    };
+    int y = hY;
+    draw(hX, y, title, true);
+    y += 2 * hY;
+    const QFont label = Fonts::forPaper(Fonts::courierNew(12), 12, dpi);
+    QFont value = label;
+    value.setBold(true);
+    for (const auto& [l, v] : CardRowTexts(card, rows)) {
+      p.setFont(label);
+      draw(hX, y, l, false);
+      p.setFont(value);
+      draw(15 * hX, y, v, false);
+      y += 2 * hY;
+    }
+    QFont footer = value;
+    footer.setUnderline(true);
+    p.setFont(footer);
+    const QDateTime now = Ui().now();
+    draw(hX, y,
+         QStringLiteral("Stampa eseguita in data ") + Formats::dateText(now.date()) + QStringLiteral(" alle ore ") +
+             Formats::timeText(now.time()),
+         false);
+  });
+}

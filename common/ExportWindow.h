@@ -1,0 +1,107 @@
+#pragma once
+// The export window: the whole archive in a grid, one row a record, and a command that writes
+// the grid (with the user's changes in its editable columns) into a spreadsheet file beside the
+// executable and offers to open it. A window is specialised by an ExportWindowSpec (archive,
+// file and sheet names, columns as a table) and, for values that are not a pattern of fields,
+// by computedCell(); cmdGuidaClick() gives its help.
+#include <QAbstractTableModel>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "common/Forms.h"
+#include "common/RecordTemplate.h"
+
+class ExportGridView;
+class QLabel;
+class QTableView;
+
+// A flag and the text its "Sì" writes: in a column of several, the last ticked one wins.
+struct FlagText {
+  const char* flag;
+  const char* text;
+};
+
+struct ExportColumn {
+  const char* component;   // colCognome
+  const char* gridHeader;  // the grid's own header
+  int gridWidth;
+  const char* fileHeader;  // the header in the file
+  int fileWidth;
+  const char* value;  // "{Indirizzo} {Num}"; nullptr: lastTicked, or the window's computedCell()
+  bool editable = false;
+  bool rightAligned = false;
+  std::span<const FlagText> lastTicked = {};
+};
+
+struct ExportWindowSpec {
+  const char* objectName;
+  const char* caption;
+  std::span<const RecordField> record;
+  const char* archiveFile;  // in the data folder; yearly archives override archivePath()
+  const char* exportFile;   // Clienti.xls, beside the executable
+  const char* sheetName;
+  std::span<const ExportColumn> columns;
+};
+
+// The grid's cells, a row kept as one text with the bounds of its cells: a grid of millions of
+// cells stays a few allocations per row. Column 0 is the running number of a filled row.
+class ExportGridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  ExportGridModel(std::span<const ExportColumn> columns, QObject* parent);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  // `rows` rows without numbers or texts: the grid as designed.
+  void setEmptyRows(int rows);
+  // The rows of a filled grid, numbered from 1; `cells` holds each row's texts one after the
+  // other, `bounds` the start of each cell and the end of the row.
+  void setRows(std::vector<QString> rows, std::vector<quint32> bounds);
+  // The text of an exported column (from 0), valid until the cell or the grid changes.
+  QStringView cell(int row, int column) const;
+
+ private:
+  std::span<const ExportColumn> columns_;
+  int width_;  // exported columns
+  int numbered_ = 0;
+  std::vector<QString> rows_;
+  std::vector<quint32> bounds_;  // width_ + 1 a row
+};
+
+extern const char* const kExportFailureText;
+
+class ExportWindow : public DialogForm {
+  Q_OBJECT
+ public:
+  void cmdEsportaClick();
+  virtual void cmdGuidaClick() = 0;
+  void cmdEsciClick() { close(); }
+
+  ExportGridModel* grid() const { return model_; }
+
+ protected:
+  ExportWindow(const ExportWindowSpec& spec, QWidget* owner);
+  void FormShow() override;
+
+  virtual QString archivePath() const;
+  // The value of a column that has neither a pattern nor flags.
+  virtual QString computedCell(int column, const Record& record) const;
+
+  const ExportWindowSpec& spec_;
+  const RecordLayout& layout_;
+  QWidget* panContainer;
+  ExportGridView* grdRecords;
+  QLabel* panInfo;
+
+ private:
+  void fill();
+  ExportGridModel* model_;
+  std::vector<std::optional<RecordTemplate>> values_;
+  std::vector<std::vector<std::pair<const PlacedField*, QString>>> flags_;
+  bool fillFailed_ = false;
+};

@@ -1,0 +1,59 @@
+#include "common/Hints.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QWidget>
+
+#include "common/Forms.h"
+
+namespace {
+class HintFilter : public QObject {
+ public:
+  HintFilter(QLabel* panel, QString hint, QObject* parent) : QObject(parent), panel_(panel), hint_(std::move(hint)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) panel_->setText(hint_);
+    return false;
+  }
+
+ private:
+  QLabel* panel_;
+  QString hint_;
+};
+
+class BackgroundFilter : public QObject {
+ public:
+  BackgroundFilter(QLabel* panel, QObject* parent) : QObject(parent), panel_(panel) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // A move also reaches a background widget from a child that does not track the mouse (a
+    // field, a caption); only a move over the background itself empties the panel.
+    QPointF at;
+    if (e->type() == QEvent::MouseMove)
+      at = static_cast<QMouseEvent*>(e)->position();
+    else if (e->type() == QEvent::Enter)
+      at = static_cast<QEnterEvent*>(e)->position();
+    else
+      return false;
+    if (!static_cast<QWidget*>(watched)->childAt(at.toPoint())) panel_->clear();
+    return false;
+  }
+
+ private:
+  QLabel* panel_;
+};
+}  // namespace
+
+void AttachHints(QWidget* window, QLabel* panel, std::span<const HintSpec> hints, const QList<QWidget*>& background) {
+  for (const HintSpec& h : hints) {
+    QWidget* c = Control(window, QString::fromLatin1(h.control));
+    c->setMouseTracking(true);
+    c->installEventFilter(new HintFilter(panel, QString::fromUtf8(h.hint), c));
+  }
+  QList<QWidget*> all = background;
+  all.prepend(window);
+  for (QWidget* b : all) {
+    b->setMouseTracking(true);
+    b->installEventFilter(new BackgroundFilter(panel, b));
+  }
+}

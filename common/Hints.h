@@ -1,0 +1,16 @@
+#pragma once
+// One-line hints in a window's status panel: moving the mouse over a command writes its hint,
+// moving it over the background empties the panel, and anything else leaves it as it is.
+#include <QList>
+#include <span>
+
+class QLabel;
+class QWidget;
+
+struct HintSpec {
+  const char* control;
+  const char* hint;
+};
+
+// `background` lists the window's containers and decorations; the window itself always counts.
+void AttachHints(QWidget* window, QLabel* panel, std::span<const HintSpec> hints, const QList<QWidget*>& background);

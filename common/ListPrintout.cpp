@@ -1,0 +1,65 @@
+#include "common/ListPrintout.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+
+#include "common/Fonts.h"
+#include "common/Formats.h"
+#include "common/Printing.h"
+#include "common/UiServices.h"
+
+void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape) {
+  if (lines.isEmpty()) {
+    ShowPlain(owner, QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
+    return;
+  }
+  if (!AskQuestion(owner, QStringLiteral("Si vuole stampare il presente elenco?"))) return;
+  const int asked = AskCopies(owner);
+  if (asked < 0) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setCopyCount(asked);
+  if (!Ui().choosePrinter(owner, printer)) return;
+  printer.setResolution(1200);
+  if (landscape) printer.setPageOrientation(QPageLayout::Landscape);
+  // The copies the print dialog was left at.
+  const int copies = printer.copyCount();
+
+  PrintJobs(owner, printer, copies, [&](QPainter& p) {
+    const int dpi = printer.resolution();
+    const int pageWidth = printer.width();
+    const int pageHeight = printer.height();
+    p.setPen(Qt::black);
+    p.setBrush(Qt::black);
+    QFont titleFont = Fonts::forPaper(Fonts::courierNew(14, true), 14, dpi);
+    titleFont.setUnderline(true);
+    p.setFont(titleFont);
+    // Every step of the page is the line height of the title font, the list's lines included.
+    const int h = QFontMetrics(titleFont, &printer).height();
+    // Lines too long for the page are cut at its right margin; near the bottom margin the box
+    // keeps one line's height, so the footer is never cut away.
+    auto draw = [&](int x, int y, const QString& text) {
+      p.drawText(QRect(x, y, pageWidth - 200 - x, qMax(pageHeight - 200 - y, h)),
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    };
+    draw(200, h, title);
+    p.setFont(Fonts::forPaper(Fonts::courierNew(10), 10, dpi));
+    int y = 3 * h;
+    for (const QString& line : lines) {
+      if (y >= pageHeight - 3 * h) {
+        printer.newPage();
+        y = 2 * h;
+      }
+      draw(200, y, line);
+      y += h;
+    }
+    QFont footer = Fonts::forPaper(Fonts::courierNew(12, true), 12, dpi);
+    footer.setUnderline(true);
+    p.setFont(footer);
+    const QDateTime now = Ui().now();
+    draw(200, y + h,
+         QStringLiteral("Stampa eseguita in data ") + Formats::dateText(now.date()) + QStringLiteral(" alle ore ") +
+             Formats::timeText(now.time()));
+  });
+}

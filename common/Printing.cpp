@@ -1,0 +1,51 @@
+#include "common/Printing.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+#include "common/TextRoutines.h"
+#include "common/UiServices.h"
+
+const char* const kInvalidCopiesText = "Attenzione: il numero di copie indicato non è valido.";
+
+int AskCopies(QWidget* owner) {
+  QString value = QStringLiteral("1");
+  if (!Ui().inputText(owner, QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), value)) return -1;
+  const QString trimmed = TrimText(value);
+  if (trimmed.isEmpty() || !IsAllDigits(value)) return 1;
+  bool ok = false;
+  const int n = trimmed.toInt(&ok);
+  if (!ok) {
+    ShowError(owner, QString::fromUtf8(kInvalidCopiesText));
+    return -1;
+  }
+  return n;
+}
+
+namespace {
+QString copyFileName(const QString& base, int k) {
+  if (k == 1 || base.isEmpty()) return base;
+  const QFileInfo info(base);
+  const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+  return base.left(base.size() - suffix.size()) + QStringLiteral(" (%1)").arg(k) + suffix;
+}
+}  // namespace
+
+bool PrintJobs(QWidget* owner, QPrinter& printer, int copies, const std::function<void(QPainter&)>& drawPage) {
+  const QString base = printer.outputFileName();
+  for (int k = 1; k <= copies; ++k) {
+    printer.setCopyCount(1);
+    if (!base.isEmpty()) printer.setOutputFileName(copyFileName(base, k));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+      ShowError(owner, QStringLiteral("Attenzione: non è stato possibile avviare la stampa."));
+      return false;
+    }
+    drawPage(painter);
+    painter.end();
+  }
+  return true;
+}
+
+int PaperPixels(double units, const QPrinter& printer) { return qRound(units * printer.resolution() / 96.0); }

@@ -1,0 +1,23 @@
+#pragma once
+// Print jobs. Printing n copies sends n separate jobs of one copy each; when the printer writes
+// a file, copy k > 1 goes to the same name with " (k)" before the extension.
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// The copies prompt: "Numero copie da stampare", "Copies:" starting at "1". A value that is empty
+// or holds anything but digits counts as 1; one too large for an integer shows an error.
+// Returns the copies, or -1 when the user cancelled or the value was refused.
+int AskCopies(QWidget* owner);
+
+extern const char* const kInvalidCopiesText;
+
+// Sends `copies` jobs, each drawn afresh by `drawPage` on a painter over the printer. Returns false
+// (after telling the user) when a job could not be started.
+bool PrintJobs(QWidget* owner, QPrinter& printer, int copies, const std::function<void(QPainter&)>& drawPage);
+
+// The device pixels of a length given in 1/96 inch, at the printer's resolution.
+int PaperPixels(double units, const QPrinter& printer);

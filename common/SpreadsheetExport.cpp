@@ -1,0 +1,160 @@
+#include "common/SpreadsheetExport.h"
+
+#include <QFile>
+
+#include "common/Cp1252.h"
+#include "common/Errors.h"
+#include "common/FileFaults.h"
+
+namespace {
+// The text file of the export: pieces are converted to Windows-1252 into a buffer, and the
+// buffer goes to the file whenever it fills.
+class ExportStream {
+ public:
+  explicit ExportStream(const QString& path) : file_(path) {
+    if (FileFaults::shouldFail(path, FileOp::Open) || !file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      fail("open");
+    buffer_.reserve(kBufferSize + 1024);
+  }
+
+  void put(const char* ascii) {
+    buffer_.append(ascii);
+    spill();
+  }
+  // A text of the grid: converted, with "&", "<" and ">" written as entities.
+  void putText(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const char16_t c = text[i].unicode();
+      switch (c) {
+        case u'&':
+          buffer_.append("&amp;");
+          continue;
+        case u'<':
+          buffer_.append("&lt;");
+          continue;
+        case u'>':
+          buffer_.append("&gt;");
+          continue;
+        default:
+          break;
+      }
+      if (c < 0x80) {
+        buffer_.append(char(c));
+        continue;
+      }
+      // A character outside the code page becomes one "?", a surrogate pair included.
+      if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        buffer_.append('?');
+        ++i;
+        continue;
+      }
+      const int b = Cp1252::fromUnicode(c);
+      buffer_.append(b < 0 ? '?' : char(b));
+    }
+    spill();
+  }
+  void putNumber(int n) { put(QByteArray::number(n).constData()); }
+
+  void close() {
+    flush();
+    const bool flushed = !FileFaults::shouldFail(file_.fileName(), FileOp::Close) && file_.flush();
+    file_.close();
+    if (!flushed || file_.error() != QFileDevice::NoError) fail("close");
+  }
+
+ private:
+  static constexpr qsizetype kBufferSize = 64 * 1024;
+
+  void spill() {
+    if (buffer_.size() >= kBufferSize) flush();
+  }
+  void flush() {
+    if (buffer_.isEmpty()) return;
+    if (FileFaults::shouldFail(file_.fileName(), FileOp::Write) || file_.write(buffer_) != buffer_.size())
+      fail("write");
+    buffer_.clear();
+  }
+  [[noreturn]] void fail(const char* what) {
+    const std::string name = file_.fileName().toStdString();
+    if (file_.isOpen()) file_.close();
+    throw AccessError(std::string(what) + " " + name);
+  }
+
+  QFile file_;
+  QByteArray buffer_;
+};
+
+const char* const kHead[] = {
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+    "xmlns=\"http://www.w3.org/TR/REC-html40\">",
+    "<head>",
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
+    "<!--[if gte mso 9]><xml>",
+    "<x:ExcelWorkbook>",
+    "<x:ExcelWorksheets>",
+    "<x:ExcelWorksheet>",
+};
+const char* const kSheetOptions[] = {
+    "<x:WorksheetOptions>",
+    "<x:Selected/>",
+    "<x:Panes>",
+    "<x:Pane>",
+    "<x:Number>1</x:Number>",
+    "<x:ActiveRow>3</x:ActiveRow>",
+    "</x:Pane>",
+    "</x:Panes>",
+    "<x:ProtectContents>False</x:ProtectContents>",
+    "<x:ProtectObjects>False</x:ProtectObjects>",
+    "<x:ProtectScenarios>False</x:ProtectScenarios>",
+    "</x:WorksheetOptions>",
+    "</x:ExcelWorksheet>",
+    "</x:ExcelWorksheets>",
+    "</x:ExcelWorkbook>",
+    "</xml><![endif]-->",
+    "</head>",
+    "<body>",
+    "<table x:str>",
+};
+// Without the characters of code 32 or less at both ends, as TrimText.
+QStringView trimmed(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() <= 32) ++begin;
+  while (end > begin && text[end - 1].unicode() <= 32) --end;
+  return text.mid(begin, end - begin);
+}
+}  // namespace
+
+namespace SpreadsheetExport {
+void write(const QString& path, const QString& sheetName, const QList<ExportColumnFormat>& columns, int rows,
+           const std::function<QStringView(int row, int column)>& cell) {
+  ExportStream out(path);
+  for (const char* piece : kHead) out.put(piece);
+  out.put("<x:Name>");
+  out.putText(sheetName);
+  out.put("</x:Name>");
+  for (const char* piece : kSheetOptions) out.put(piece);
+  out.put("<tr>");
+  for (const ExportColumnFormat& c : columns) {
+    out.put("<td style=\"text-align: left; font-weight: bold;\" width=");
+    out.putNumber(c.width);
+    out.put(">");
+    out.putText(c.header);
+    out.put("</td>");
+  }
+  out.put("</tr>");
+  for (int r = 0; r < rows; ++r) {
+    out.put("<tr>");
+    for (int c = 0; c < columns.size(); ++c) {
+      out.put(columns[c].rightAligned ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">");
+      out.putText(trimmed(cell(r, c)));
+      out.put("</td>");
+    }
+    out.put("</tr>");
+  }
+  out.put("</table>");
+  out.put("</body>");
+  out.put("</html>");
+  out.close();
+}
+}  // namespace SpreadsheetExport

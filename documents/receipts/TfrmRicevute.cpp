@@ -1,0 +1,7 @@
+#include "documents/receipts/TfrmRicevute.h"
+
+TfrmRicevute* frmRicevute = nullptr;
+
+TfrmRicevute::TfrmRicevute()
+    : DocumentEditorPlaceholder(QStringLiteral("frmRicevute"), QStringLiteral(" Velontra Pro - Emissione Ricevute"),
+                                QStringLiteral("Emissione Ricevute")) {}

@@ -1,0 +1,17 @@
+#pragma once
+#include "app/SectionForm.h"
+#include "app/SectionPlaceholder.h"
+
+// What the four control-report editors share until they are built: the work-sheet menu writes
+// their archive path into lblFile and their caption; the plant pick writes the plant head,
+// the plant address, the responsible party and the title boxes (section A) and the hardness
+// of section C, which all four have, and the unit block of section E, which each has its own.
+class ReportEditorPlaceholder : public SectionForm {
+  Q_OBJECT
+ public:
+  ReportEditorPlaceholder(const QString& name, const QString& caption, const QString& title, PlaceholderGroup sectionE);
+
+ protected:
+  // A new, empty card with the focus on the report number; no record is loaded.
+  void FormShow() override;
+};

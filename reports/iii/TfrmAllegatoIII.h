@@ -1,0 +1,11 @@
+#pragma once
+#include "reports/ii/ReportEditorPlaceholder.h"
+
+// The editor of the yearly archive of type-2 control reports (chillers and heat pumps).
+class TfrmAllegatoIII : public ReportEditorPlaceholder {
+  Q_OBJECT
+ public:
+  TfrmAllegatoIII();
+};
+
+extern TfrmAllegatoIII* frmAllegatoIII;

@@ -1,0 +1,11 @@
+#pragma once
+#include "reports/ii/ReportEditorPlaceholder.h"
+
+// The editor of the yearly archive of type-3 control reports (heat exchangers).
+class TfrmAllegatoIV : public ReportEditorPlaceholder {
+  Q_OBJECT
+ public:
+  TfrmAllegatoIV();
+};
+
+extern TfrmAllegatoIV* frmAllegatoIV;

@@ -1,0 +1,11 @@
+#pragma once
+#include "reports/ii/ReportEditorPlaceholder.h"
+
+// The editor of the yearly archive of type-4 control reports (cogeneration units).
+class TfrmAllegatoV : public ReportEditorPlaceholder {
+  Q_OBJECT
+ public:
+  TfrmAllegatoV();
+};
+
+extern TfrmAllegatoV* frmAllegatoV;

@@ -1,0 +1,15 @@
+#pragma once
+#include "app/SectionForm.h"
+
+// The maintenance schedule. Until it is built it shows its start panel only; the client pick
+// already finds the appointment's client controls.
+class TfrmScadenzario : public SectionForm {
+  Q_OBJECT
+ public:
+  TfrmScadenzario();
+
+ protected:
+  void FormClose() override;
+};
+
+extern TfrmScadenzario* frmScadenzario;

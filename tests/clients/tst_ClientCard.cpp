@@ -1,0 +1,118 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "clients/TfrmAnagrafica.h"
+#include "common/CardPrintout.h"
+#include "common/Printing.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestMain.h"
+
+// The printed client card.
+class ClientCard : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+
+  void print() { QTest::mouseClick(frmAnagrafica->control<QPushButton>("cmdStampa"), Qt::LeftButton); }
+  QStringList pdfs() {
+    return QDir(env->ui.printFolder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+  }
+  static QString pdfText(const QString& file) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", file, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+
+ private slots:
+  void init() {
+    env = std::make_unique<TestEnv>();
+    env->createWindows();
+    ShowActive(frmAnagrafica);
+  }
+  void cleanup() { env.reset(); }
+
+  void rowsAreBuiltFromTheCard() {
+    frmAnagrafica->control<QLineEdit>("txtCognome")->setText(" Rossi ");
+    frmAnagrafica->control<QLineEdit>("txtNome")->setText("Mario");
+    frmAnagrafica->control<QLineEdit>("txtComune")->setText("Milano");
+    frmAnagrafica->control<QCheckBox>("chkProprietario")->setChecked(true);
+    frmAnagrafica->control<QCheckBox>("chkAmministratore")->setChecked(true);
+    const auto rows = CardRowTexts(frmAnagrafica, ClientCardRows());
+    QCOMPARE(rows.size(), 19);
+    QCOMPARE(rows[0], qMakePair(QString("Cognome e nome Cliente:"), QString("Rossi Mario")));
+    QCOMPARE(rows[3], qMakePair(QString("Indirizzo:"), QString(",   -  Milano ")));
+    QCOMPARE(rows[4].second, QString("Amministratore di Condominio"));  // the last ticked role
+    QCOMPARE(rows[11].second, QString("N.  - Scadenza: "));            // separators around empty texts
+    QCOMPARE(rows[18].first, QString("Note:"));
+    frmAnagrafica->control<QCheckBox>("chkProprietario")->setChecked(false);
+    frmAnagrafica->control<QCheckBox>("chkAmministratore")->setChecked(false);
+    QCOMPARE(CardRowTexts(frmAnagrafica, ClientCardRows())[4].second, QString());
+  }
+
+  void copies_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("dialog");  // copies left in the print dialog; 0: as the prompt set it
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("two") << "2" << 0 << QStringList{"job-1 (2).pdf", "job-1.pdf"};
+    QTest::newRow("three changed to two in the dialog") << "3" << 2 << QStringList{"job-1 (2).pdf", "job-1.pdf"};
+    QTest::newRow("leading blank means one") << " 2" << 0 << QStringList{"job-1.pdf"};
+    QTest::newRow("letter l means one") << "l" << 0 << QStringList{"job-1.pdf"};
+    QTest::newRow("empty means one") << "" << 0 << QStringList{"job-1.pdf"};
+  }
+  void copies() {
+    QFETCH(QString, typed);
+    QFETCH(int, dialog);
+    QFETCH(QStringList, files);
+    env->ui.inputAnswers = {typed};
+    if (dialog) env->ui.printCopies = dialog;
+    print();
+    QCOMPARE(env->ui.prompts, QStringList{"Copie:"});
+    QCOMPARE(pdfs(), files);
+  }
+
+  void nothingIsPrinted_data() {
+    QTest::addColumn<int>("step");
+    QTest::newRow("no to the question") << 0;
+    QTest::newRow("cancelled prompt") << 1;
+    QTest::newRow("cancelled print dialog") << 2;
+    QTest::newRow("copies too large") << 3;
+  }
+  void nothingIsPrinted() {
+    QFETCH(int, step);
+    if (step == 0) env->ui.answers = {MessageAnswer::No};
+    if (step >= 2) env->ui.inputAnswers = {step == 3 ? QString("99999999999") : QString("1")};
+    env->ui.printAccepted = step != 2;
+    print();
+    QVERIFY(pdfs().isEmpty());
+    if (step == 3) QCOMPARE(env->ui.lastText(), QString::fromUtf8(kInvalidCopiesText));
+  }
+
+  void thePageReadsAsTheCard() {
+    frmAnagrafica->control<QLineEdit>("txtCognome")->setText("Rossi");
+    frmAnagrafica->control<QLineEdit>("txtNome")->setText("Mario");
+    frmAnagrafica->control<QLineEdit>("txtNote")->setText(QString(200, u'x'));
+    env->ui.inputAnswers = {QString("1")};
+    print();
+    QCOMPARE(env->ui.messages.first().text, QString("Si vuole stampare la presente scheda?"));
+    const QString text = pdfText(env->ui.printFolder + "/job-1.pdf");
+    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 21, qPrintable(text));
+    QCOMPARE(lines[0].trimmed(), QString("SCHEDA CLIENTE"));
+    QVERIFY(lines[1].contains(QRegularExpression("^\\s*Cognome e nome Cliente:\\s+Rossi Mario")));
+    const char* labels[] = {"Ragione Sociale:", "Recapito preferenziale:", "Indirizzo:", "Titolo di responsabilità:",
+                            "Tel. casa:", "Tel. ufficio:", "Tel. cellulare:", "Fax:", "E-mail:", "Codice fiscale:",
+                            "Carta di credito:", "Partita IVA:", "IBAN:", "Tipologia impianto:", "Matricola:",
+                            "Fabbricante e modello:", "Questioni in sospeso:", "Note:"};
+    for (int i = 0; i < 18; ++i) QVERIFY2(lines[i + 2].trimmed().startsWith(QString::fromUtf8(labels[i])), qPrintable(lines[i + 2]));
+    QVERIFY(lines[20].contains("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
+    // A long note stays on its line and is clipped at the page's edge.
+    QVERIFY(!lines[19].contains(QString(200, u'x')));
+  }
+};
+
+VELONTRA_TEST(ClientCard)
+#include "tst_ClientCard.moc"

@@ -1,0 +1,333 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/TfrmAvvio.h"
+#include "clients/ArchiveEditor.h"
+#include "clients/ClientRecord.h"
+#include "clients/TfrmAnagrafica.h"
+#include "common/FieldTable.h"
+#include "common/FileFaults.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestMain.h"
+
+namespace {
+const QString kAccess = QString::fromUtf8(kAccessFailureText);
+const QString kEmpty = QString::fromUtf8(kEmptyArchiveText);
+constexpr int kSize = 2935;
+
+// A client record built byte by byte from the file format, independent of the program's tables.
+QByteArray clientBytes(const QList<QPair<int, QByteArray>>& fields) {
+  QByteArray r(kSize, '\0');
+  for (const auto& [offset, text] : fields) {
+    r[offset] = char(text.size());
+    r.replace(offset + 1, text.size(), text);
+  }
+  return r;
+}
+
+QByteArray namedClient(const QByteArray& surname) {
+  QList<QPair<int, QByteArray>> f{{0, surname}, {31, "Mario"}};
+  for (int flag : {312, 315, 318, 321, 1387, 1408}) f.append({flag, "No"});
+  return clientBytes(f);
+}
+}  // namespace
+
+class ClientEditor : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+
+  QLineEdit* edit(const char* name) { return frmAnagrafica->control<QLineEdit>(name); }
+  QCheckBox* box(const char* name) { return frmAnagrafica->control<QCheckBox>(name); }
+  QString position() { return frmAnagrafica->control<QLabel>("lblPosizione")->text(); }
+  void click(const char* name) { QTest::mouseClick(frmAnagrafica->control<QPushButton>(name), Qt::LeftButton); }
+  void type(const char* name, const QString& text) {
+    QWidget* w = frmAnagrafica->control(name);
+    w->setFocus();
+    QTest::keyClicks(w, text);
+  }
+  void archive(const QList<QByteArray>& records) {
+    QByteArray all;
+    for (const QByteArray& r : records) all += r;
+    env->writeFile("Clienti.pro", all);
+  }
+  QByteArray stored(int position) { return env->readFile("Clienti.pro").mid((position - 1) * kSize, kSize); }
+
+ private slots:
+  void init() {
+    env = std::make_unique<TestEnv>();
+    env->createWindows();
+    ShowActive(frmAnagrafica);
+  }
+  void cleanup() { env.reset(); }
+
+  void opensOnAnEmptyNewCard() {
+    edit("txtCognome")->setText("x");
+    frmAnagrafica->control<QLabel>("lblPosizione")->setText("4");
+    frmAnagrafica->control<QLabel>("lblFile01")->setText("/a");
+    box("chkTerzo")->setChecked(true);
+    frmAnagrafica->close();
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmAnagrafica->isVisible());
+    ShowActive(frmAnagrafica);
+    QCOMPARE(edit("txtCognome")->text(), QString());
+    QCOMPARE(position(), QString());
+    QCOMPARE(frmAnagrafica->control<QLabel>("lblFile01")->text(), QString());
+    QVERIFY(!box("chkTerzo")->isChecked());
+    QCOMPARE(frmAnagrafica->focusWidget(), edit("txtCognome"));
+    QCOMPARE(frmAnagrafica->windowTitle(), QString(" Velontra Pro - Anagrafica Clienti"));
+    QCOMPARE(frmAnagrafica->control<QComboBox>("txtImpianto")->count(), 7);
+  }
+
+  void aTypedClientIsStoredByteForByte() {
+    type("txtCognome", "  Rossi ");
+    type("txtNome", "Nicol");
+    QTest::sendKeyEvent(QTest::Click, edit("txtNome"), Qt::Key_unknown, QString::fromUtf16(u"ò"), Qt::NoModifier);
+    type("txtProv", "mi");
+    type("txtIban", "it60x0542811101000000123456");
+    auto* impianto = frmAnagrafica->control<QComboBox>("txtImpianto");
+    impianto->setCurrentIndex(1);
+    box("chkOccupante")->setChecked(true);
+    box("chkPubblicita")->setChecked(true);
+    frmAnagrafica->control<QLabel>("lblDesc02")->setText("Contratto");
+    edit("txtNote")->setText(QString(260, u'n'));  // pasted, the field not left: cut by Save
+    click("cmdSalva");
+    QCOMPARE(env->ui.lastKind(), MessageKind::Information);
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
+    QCOMPARE(position(), QString("1"));
+    const QByteArray expected = clientBytes({{0, "Rossi"},
+                                             {31, "Nicol\xF2"},
+                                             {296, "MI"},
+                                             {312, "No"},
+                                             {315, "S\xEC"},
+                                             {318, "No"},
+                                             {321, "No"},
+                                             {641, "IT60X0542811101000000123456"},
+                                             {669, "Bruciatori"},
+                                             {1136, QByteArray(250, 'n')},
+                                             {1387, "No"},
+                                             {1408, "S\xEC"},
+                                             {2433, "Contratto"}});
+    QCOMPARE(env->readFile("Clienti.pro"), expected);
+  }
+
+  void saveOverwritesAtThePositionAndAppendsWithout() {
+    archive({namedClient("Uno"), namedClient("Due")});
+    click("cmdPrimo");
+    edit("txtCognome")->setText("Primo");
+    click("cmdSalva");
+    QCOMPARE(env->ui.lastText(), QString("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    QCOMPARE(position(), QString("1"));
+    QCOMPARE(stored(1), namedClient("Primo"));
+    click("cmdNuovo");
+    type("txtCognome", "Tre");
+    type("txtNome", "Mario");
+    click("cmdSalva");
+    QCOMPARE(position(), QString("3"));
+    QCOMPARE(env->readFile("Clienti.pro").size(), 3 * kSize);
+    QCOMPARE(stored(3), namedClient("Tre"));
+  }
+
+  void saveChecksSurnameThenNameBeforeTheFile_data() {
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("blank surname") << "   " << "" << "Attenzione: per salvare la scheda è necessario indicare il cognome del Cliente." << "txtCognome";
+    QTest::newRow("no name") << "Rossi" << " " << "Attenzione: per salvare la scheda è necessario indicare il nome del Cliente." << "txtNome";
+  }
+  void saveChecksSurnameThenNameBeforeTheFile() {
+    QFETCH(QString, surname);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    edit("txtCognome")->setText(surname);
+    edit("txtNome")->setText(name);
+    click("cmdSalva");
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    QCOMPARE(env->ui.lastText(), message);
+    QCOMPARE(frmAnagrafica->focusWidget()->objectName(), focus);
+    QVERIFY(!env->exists("Clienti.pro"));
+  }
+
+  void navigation_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("from");      // position shown before
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("to");        // position shown after
+    QTest::addColumn<QString>("surname");   // card shown after
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first, empty") << 0 << "" << "cmdPrimo" << "" << "keep" << kEmpty;
+    QTest::newRow("last, empty") << 0 << "" << "cmdUltimo" << "" << "keep" << kEmpty;
+    QTest::newRow("next, empty, empties the position") << 0 << "2" << "cmdAvanti" << "" << "keep" << kEmpty;
+    QTest::newRow("previous on 1, empty: nothing") << 0 << "1" << "cmdIndietro" << "1" << "keep" << "";
+    QTest::newRow("previous, empty") << 0 << "" << "cmdIndietro" << "" << "keep" << kEmpty;
+    QTest::newRow("first") << 3 << "" << "cmdPrimo" << "1" << "C1" << "";
+    QTest::newRow("last") << 3 << "" << "cmdUltimo" << "3" << "C3" << "";
+    QTest::newRow("next from a new card") << 3 << "" << "cmdAvanti" << "1" << "C1" << "";
+    QTest::newRow("previous from a new card") << 3 << "" << "cmdIndietro" << "1" << "C1" << "";
+    QTest::newRow("next") << 3 << "1" << "cmdAvanti" << "2" << "C2" << "";
+    QTest::newRow("next at the end: nothing") << 3 << "3" << "cmdAvanti" << "3" << "keep" << "";
+    QTest::newRow("previous from 2") << 3 << "2" << "cmdIndietro" << "1" << "C1" << "";
+    QTest::newRow("previous from 3") << 3 << "3" << "cmdIndietro" << "2" << "C2" << "";
+    QTest::newRow("previous on 1: nothing") << 3 << "1" << "cmdIndietro" << "1" << "keep" << "";
+  }
+  void navigation() {
+    QFETCH(int, records);
+    QFETCH(QString, from);
+    QFETCH(QString, command);
+    QFETCH(QString, to);
+    QFETCH(QString, surname);
+    QFETCH(QString, message);
+    QList<QByteArray> all;
+    for (int i = 1; i <= records; ++i) all << namedClient("C" + QByteArray::number(i));
+    archive(all);
+    edit("txtCognome")->setText("keep");
+    frmAnagrafica->control<QLabel>("lblPosizione")->setText(from);
+    click(command.toLatin1().constData());
+    QCOMPARE(position(), to);
+    QCOMPARE(edit("txtCognome")->text(), surname);
+    QCOMPARE(env->ui.lastText(), message);
+    QCOMPARE(env->readFile("Clienti.pro").size(), records * kSize);  // a missing file is created empty
+  }
+
+  void loadingLeavesABoxAsItWasWhenTheFlagIsNeitherSiNorNo() {
+    QByteArray odd = namedClient("Rossi");
+    odd.replace(321, 3, QByteArray("\x02SI", 3));
+    archive({odd});
+    box("chkTerzo")->setChecked(true);
+    box("chkProprietario")->setChecked(true);
+    click("cmdPrimo");
+    QVERIFY(box("chkTerzo")->isChecked());
+    QVERIFY(!box("chkProprietario")->isChecked());
+  }
+
+  void duplicateMakesANewCardWithoutAttachments() {
+    QByteArray withFile = namedClient("Rossi");
+    withFile[1429] = 2;
+    withFile.replace(1430, 2, "/a");
+    archive({withFile});
+    click("cmdPrimo");
+    QCOMPARE(frmAnagrafica->control<QLabel>("lblFile01")->text(), QString("/a"));
+    click("cmdDuplica");
+    QCOMPARE(env->ui.lastKind(), MessageKind::Information);
+    QCOMPARE(env->ui.lastText(), QString("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                                         "Al termine premere Salva per inserire la scheda in archivio."));
+    QCOMPARE(position(), QString());
+    QCOMPARE(frmAnagrafica->control<QLabel>("lblFile01")->text(), QString());
+    QCOMPARE(edit("txtCognome")->text(), QString("Rossi"));
+    click("cmdSalva");
+    QCOMPARE(stored(1), withFile);
+    QCOMPARE(stored(2), namedClient("Rossi"));
+  }
+
+  void duplicateAndDeleteNeedAStoredCard_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("duplicate") << "cmdDuplica" << "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.";
+    QTest::newRow("delete") << "cmdElimina" << "Attenzione: la cancellazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.";
+  }
+  void duplicateAndDeleteNeedAStoredCard() {
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    click(command.toLatin1().constData());
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    QCOMPARE(env->ui.lastText(), message);
+    QVERIFY(!env->exists("Clienti.pro"));
+  }
+
+  void deleteWritesTheBlankCardInPlace() {
+    archive({namedClient("A"), namedClient("B"), namedClient("C"), namedClient("D"), namedClient("E")});
+    frmAnagrafica->control<QLabel>("lblPosizione")->setText("2");
+    click("cmdAvanti");
+    box("chkPubblicita")->setChecked(true);
+    env->ui.answers = {MessageAnswer::No};
+    click("cmdElimina");
+    QCOMPARE(env->ui.lastKind(), MessageKind::Question);
+    QCOMPARE(env->ui.lastText(), QString("Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\n"
+                                         "Si vuole proprio eliminare la scheda corrente?"));
+    QCOMPARE(stored(3), namedClient("C"));
+    click("cmdElimina");
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8("La cancellazione dei campi di testo è stata completata con successo.\r\n\r\n"
+                                                   "Sarà possibile in qualsiasi momento utilizzare questa scheda vuota per inserire nuovi dati."));
+    QList<QPair<int, QByteArray>> blank{{0, "SCHEDA VUOTA"}, {1136, "Scheda disponibile per registrare nuovi dati."}};
+    for (int flag : {312, 315, 318, 321, 1387, 1408}) blank.append({flag, "No"});
+    QCOMPARE(stored(3), clientBytes(blank));
+    QCOMPARE(env->readFile("Clienti.pro").size(), 5 * kSize);
+    QCOMPARE(position(), QString("3"));
+    QCOMPARE(edit("txtCognome")->text(), QString("SCHEDA VUOTA"));
+    QCOMPARE(edit("txtNome")->text(), QString());
+    QVERIFY(!box("chkPubblicita")->isChecked());
+    click("cmdAvanti");
+    QCOMPARE(edit("txtCognome")->text(), QString("D"));
+  }
+
+  void aFailingFileForEveryCommand_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("positionBefore");
+    QTest::addColumn<QString>("positionAfter");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("save") << "cmdSalva" << "" << "" << true;
+    QTest::newRow("save stored") << "cmdSalva" << "2" << "2" << true;
+    QTest::newRow("first") << "cmdPrimo" << "2" << "2" << true;
+    QTest::newRow("last") << "cmdUltimo" << "2" << "2" << true;
+    QTest::newRow("next") << "cmdAvanti" << "2" << "2" << true;
+    QTest::newRow("previous") << "cmdIndietro" << "2" << "2" << true;
+    QTest::newRow("duplicate") << "cmdDuplica" << "2" << "" << true;
+    QTest::newRow("delete passes over it") << "cmdElimina" << "2" << "2" << false;
+  }
+  void aFailingFileForEveryCommand() {
+    QFETCH(QString, command);
+    QFETCH(QString, positionBefore);
+    QFETCH(QString, positionAfter);
+    QFETCH(bool, message);
+    QDir(env->dir.path()).mkdir("Clienti.pro");  // no command can open it, as root too
+    edit("txtCognome")->setText("Rossi");
+    edit("txtNome")->setText("Mario");
+    frmAnagrafica->control<QLabel>("lblPosizione")->setText(positionBefore);
+    env->ui.answers = {MessageAnswer::Yes};
+    click(command.toLatin1().constData());
+    if (message) {
+      QCOMPARE(env->ui.lastKind(), MessageKind::Error);
+      QCOMPARE(env->ui.lastText(), kAccess);
+    } else {
+      QCOMPARE(env->ui.messages.size(), 1);  // only the question
+    }
+    QCOMPARE(position(), positionAfter);
+    QCOMPARE(edit("txtCognome")->text(), QString("Rossi"));
+    QVERIFY(QFileInfo(env->path("Clienti.pro")).isDir());
+  }
+
+  void aFailedWriteIsNeverReportedAsSaved() {
+    FileFaults::fail("Clienti.pro", FileOp::Close);
+    type("txtCognome", "Rossi");
+    type("txtNome", "Mario");
+    click("cmdSalva");
+    QCOMPARE(env->ui.lastText(), kAccess);
+    QCOMPARE(position(), QString());
+  }
+
+  void hintsFollowTheMouse() {
+    auto* info = frmAnagrafica->control<QLabel>("panInfo");
+    auto* salva = frmAnagrafica->control<QPushButton>("cmdSalva");
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(salva, &enter);
+    QCOMPARE(info->text(), QString("Salva la scheda corrente in archivio."));
+    QMouseEvent overField(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit("txtNome"), &overField);
+    QCOMPARE(info->text(), QString("Salva la scheda corrente in archivio."));
+    auto* strip = frmAnagrafica->control("panFrecce");
+    const QPointF empty(1, 1);
+    QVERIFY(!strip->childAt(empty.toPoint()));
+    QMouseEvent overBackground(QEvent::MouseMove, empty, strip->mapToGlobal(empty), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(strip, &overBackground);
+    QCOMPARE(info->text(), QString());
+  }
+};
+
+VELONTRA_TEST(ClientEditor)
+#include "tst_ClientEditor.moc"
