@@ -8,11 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
 
 #include "common/CardBinding.h"
 #include "common/Controls.h"
 #include "common/Errors.h"
 #include "common/Fonts.h"
+#include "common/ImageControls.h"
 #include "common/RecordFile.h"
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
@@ -50,6 +54,61 @@ void ArchiveEditor::onClick(const char* control, std::function<void()> handler) 
 
 void ArchiveEditor::buildWindow() {
   auto* grid = new QGridLayout(this);
+  auto* card = new QWidget(this);
+  card->setObjectName(QStringLiteral("panCard"));
+  auto* cardGrid = new QGridLayout(card);
+  QList<QWidget*> background;
+  for (const CardSection& s : spec_.card)
+    cardGrid->addWidget(buildSection(s, card, background), s.row, s.column, s.rowSpan, s.columnSpan);
+
+  auto* bottom = new QWidget(this);
+  bottom->setObjectName(QStringLiteral("panStato"));
+  auto* strip = new QHBoxLayout(bottom);
+  panInfo = MakeLabel(bottom, "panInfo", QString(), {});
+  strip->addWidget(panInfo, 1);
+
+  if (spec_.commandBar) {
+    grid->addWidget(buildCommandBar(background), 0, 0);
+    grid->addWidget(card, 1, 0);
+    grid->addWidget(bottom, 2, 0);
+    grid->setRowStretch(1, 1);
+  } else {
+    panInfo->setFrameShape(QFrame::Panel);
+    panInfo->setFrameShadow(QFrame::Sunken);
+    QWidget* commands = buildCommandColumn();
+    grid->addWidget(commands, 0, 0, 2, 1);
+    grid->addWidget(card, 0, 1);
+    auto* arrows = new QWidget(bottom);
+    arrows->setObjectName(QStringLiteral("panFrecce"));
+    auto* arrowRow = new QHBoxLayout(arrows);
+    for (const auto& [name, caption] :
+         {std::pair{"cmdPrimo", "|<"}, std::pair{"cmdIndietro", "<"}, std::pair{"", ""}, std::pair{"cmdAvanti", ">"},
+          std::pair{"cmdUltimo", ">|"}}) {
+      if (!*name) {
+        lblPosizione = MakeLabel(arrows, "lblPosizione", QString(), {}, Fonts::tahoma(14, true));
+        lblPosizione->setAlignment(Qt::AlignCenter);
+        lblPosizione->setMinimumWidth(70);
+        arrowRow->addWidget(lblPosizione);
+        continue;
+      }
+      auto* b = MakeButton(arrows, QString::fromLatin1(name), QString::fromLatin1(caption), {});
+      b->setFixedWidth(44);
+      arrowRow->addWidget(b);
+    }
+    strip->addWidget(arrows);
+    grid->addWidget(bottom, 1, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+    background << commands << card << bottom << arrows << lblPosizione;
+  }
+
+  if (layout_.blockOffset(QStringLiteral("AttachmentBlock")) >= 0)
+    for (const char* name : kAttachmentLabels) MakeHiddenLabel(this, QString::fromLatin1(name));
+
+  AttachHints(this, panInfo, spec_.hints, background);
+}
+
+QWidget* ArchiveEditor::buildCommandColumn() {
   auto* commands = new QWidget(this);
   commands->setObjectName(QStringLiteral("panComandi"));
   auto* column = new QVBoxLayout(commands);
@@ -60,90 +119,216 @@ void ArchiveEditor::buildWindow() {
     column->addWidget(b);
   }
   column->addStretch();
-  grid->addWidget(commands, 0, 0, 2, 1);
-
-  auto* card = new QWidget(this);
-  card->setObjectName(QStringLiteral("panCard"));
-  auto* cardGrid = new QGridLayout(card);
-  QList<QWidget*> background{commands, card};
-  for (const CardSection& s : spec_.card) {
-    auto* box = new QGroupBox(QString::fromUtf8(s.title), card);
-    box->setObjectName(QString::fromLatin1(s.name));
-    auto* g = new QGridLayout(box);
-    buildSection(s, g);
-    cardGrid->addWidget(box, s.row, s.column, s.rowSpan, s.columnSpan);
-    background << box;
-  }
-  grid->addWidget(card, 0, 1);
-
-  auto* bottom = new QWidget(this);
-  bottom->setObjectName(QStringLiteral("panStato"));
-  auto* strip = new QHBoxLayout(bottom);
-  panInfo = MakeLabel(bottom, "panInfo", QString(), {});
-  panInfo->setFrameShape(QFrame::Panel);
-  panInfo->setFrameShadow(QFrame::Sunken);
-  strip->addWidget(panInfo, 1);
-  auto* arrows = new QWidget(bottom);
-  arrows->setObjectName(QStringLiteral("panFrecce"));
-  auto* arrowRow = new QHBoxLayout(arrows);
-  for (const auto& [name, caption] :
-       {std::pair{"cmdPrimo", "|<"}, std::pair{"cmdIndietro", "<"}, std::pair{"", ""}, std::pair{"cmdAvanti", ">"},
-        std::pair{"cmdUltimo", ">|"}}) {
-    if (!*name) {
-      lblPosizione = MakeLabel(arrows, "lblPosizione", QString(), {}, Fonts::tahoma(14, true));
-      lblPosizione->setAlignment(Qt::AlignCenter);
-      lblPosizione->setMinimumWidth(70);
-      arrowRow->addWidget(lblPosizione);
-      continue;
-    }
-    auto* b = MakeButton(arrows, QString::fromLatin1(name), QString::fromLatin1(caption), {});
-    b->setFixedWidth(44);
-    arrowRow->addWidget(b);
-  }
-  strip->addWidget(arrows);
-  grid->addWidget(bottom, 1, 1);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(0, 1);
-  background << bottom << arrows << lblPosizione;
-
-  if (layout_.blockOffset(QStringLiteral("AttachmentBlock")) >= 0)
-    for (const char* name : kAttachmentLabels) MakeHiddenLabel(this, QString::fromLatin1(name));
-
-  AttachHints(this, panInfo, spec_.hints, background);
+  return commands;
 }
 
-void ArchiveEditor::buildSection(const CardSection& section, QGridLayout* g) {
-  for (const CardItem& item : section.items) {
-    const QString name = QString::fromLatin1(item.name);
-    const QString caption = QString::fromUtf8(item.caption);
-    QWidget* control = nullptr;
-    int column = item.column;
-    switch (item.kind) {
-      case CardItemKind::Edit:
-      case CardItemKind::Combo: {
-        auto* label = new QLabel(caption, g->parentWidget());
-        label->setObjectName(QStringLiteral("cap") + name.mid(3));
-        g->addWidget(label, item.row, column++);
-        if (item.kind == CardItemKind::Edit) {
-          control = MakeEdit(g->parentWidget(), name, {});
-        } else {
-          auto* combo = new QComboBox(g->parentWidget());
-          combo->setObjectName(name);
-          MakeTypingCombo(combo);
-          control = combo;
-        }
-        break;
-      }
-      case CardItemKind::Check:
-        control = new QCheckBox(caption, g->parentWidget());
-        control->setObjectName(name);
-        break;
-      case CardItemKind::Button:
-        control = MakeButton(g->parentWidget(), name, caption, {});
-        break;
+QWidget* ArchiveEditor::buildCommandBar(QList<QWidget*>& background) {
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("panComandi"));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  QWidget* group = bar;
+  QHBoxLayout* groupRow = row;
+  for (const CommandSpec& c : spec_.commands) {
+    const QString name = QString::fromLatin1(c.name);
+    if (!c.caption) {
+      auto* panel = new QFrame(bar);
+      panel->setObjectName(name);
+      panel->setAutoFillBackground(true);
+      QPalette p = panel->palette();
+      p.setColor(QPalette::Window, Qt::white);
+      panel->setPalette(p);
+      groupRow = new QHBoxLayout(panel);
+      groupRow->setContentsMargins(6, 4, 6, 4);
+      row->addWidget(panel);
+      background << panel;
+      group = panel;
+      continue;
     }
-    g->addWidget(control, item.row, column, 1, item.span);
+    if (name == QLatin1String("lblPosizione")) {
+      lblPosizione = MakeLabel(group, name, QString(), {}, Fonts::tahoma(14, true));
+      lblPosizione->setAlignment(Qt::AlignCenter);
+      lblPosizione->setMinimumWidth(70);
+      groupRow->addWidget(lblPosizione);
+      continue;
+    }
+    auto* b = new CommandButton(QString::fromUtf8(c.caption), group);
+    b->setObjectName(name);
+    b->setMinimumHeight(34);
+    groupRow->addWidget(b);
   }
+  row->addStretch();
+  if (!lblPosizione) throw std::logic_error("a command bar needs lblPosizione");
+  return bar;
+}
+
+namespace {
+// A control of the card and its caption label, when it has one.
+struct BuiltItem {
+  QLabel* caption = nullptr;
+  QWidget* control = nullptr;
+};
+
+BuiltItem buildItem(const CardItem& item, QWidget* parent) {
+  const QString name = QString::fromLatin1(item.name);
+  const QString caption = QString::fromUtf8(item.caption);
+  BuiltItem built;
+  switch (item.kind) {
+    case CardItemKind::Edit:
+    case CardItemKind::Combo:
+    case CardItemKind::EditUnderCaption:
+      if (!caption.isEmpty()) {
+        built.caption = new QLabel(caption, parent);
+        built.caption->setObjectName(QStringLiteral("cap") + name.mid(3));
+      }
+      if (item.kind == CardItemKind::Combo) {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(name);
+        MakeTypingCombo(combo);
+        built.control = combo;
+      } else {
+        built.control = MakeEdit(parent, name, {});
+      }
+      break;
+    case CardItemKind::Check:
+      built.control = new QCheckBox(caption, parent);
+      built.control->setObjectName(name);
+      break;
+    case CardItemKind::Button:
+      built.control = MakeButton(parent, name, caption, {});
+      break;
+    case CardItemKind::Label:
+      built.control = new QLabel(caption, parent);
+      built.control->setObjectName(name);
+      break;
+    case CardItemKind::Picture:
+      built.control = MakePicture(parent, name, QRect(0, 0, 177, 90), Picture(caption));
+      built.control->setFixedSize(177, 90);
+      break;
+  }
+  return built;
+}
+
+void placeInGrid(const CardItem& item, const BuiltItem& built, QGridLayout* g) {
+  int column = item.column;
+  if (item.kind == CardItemKind::EditUnderCaption) {
+    if (built.caption) g->addWidget(built.caption, item.row, column);
+    g->addWidget(built.control, item.row + 1, column, 1, item.span);
+    return;
+  }
+  if (built.caption) g->addWidget(built.caption, item.row, column++);
+  if (item.kind == CardItemKind::Picture)
+    g->addWidget(built.control, item.row, column, item.span, 1);
+  else
+    g->addWidget(built.control, item.row, column, 1, item.span);
+}
+
+void placeInLine(const CardItem& item, const BuiltItem& built, QHBoxLayout* line) {
+  const bool edit = item.kind == CardItemKind::Edit || item.kind == CardItemKind::Combo ||
+                    item.kind == CardItemKind::EditUnderCaption;
+  const int stretch = edit ? item.span : 0;
+  if (item.kind == CardItemKind::EditUnderCaption) {
+    auto* stack = new QVBoxLayout;
+    stack->setSpacing(2);
+    if (built.caption) stack->addWidget(built.caption);
+    stack->addWidget(built.control);
+    line->addLayout(stack, stretch);
+    return;
+  }
+  if (built.caption) line->addWidget(built.caption);
+  line->addWidget(built.control, stretch);
+}
+
+// The items as lines, top to bottom; a picture stands at the left of the lines it spans.
+void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* into) {
+  std::vector<const CardItem*> sorted;
+  for (const CardItem& item : items) sorted.push_back(&item);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const CardItem* a, const CardItem* b) {
+    return a->row != b->row ? a->row < b->row : a->column < b->column;
+  });
+  std::map<int, QHBoxLayout*> lines;
+  std::map<int, const CardItem*> pictures;
+  std::map<int, QWidget*> pictureWidgets;
+  for (const CardItem* item : sorted) {
+    const BuiltItem built = buildItem(*item, parent);
+    if (item->kind == CardItemKind::Picture) {
+      pictures[item->row] = item;
+      pictureWidgets[item->row] = built.control;
+      lines.try_emplace(item->row, nullptr);
+      continue;
+    }
+    QHBoxLayout*& line = lines[item->row];
+    if (!line) line = new QHBoxLayout;
+    placeInLine(*item, built, line);
+  }
+  for (auto& [row, line] : lines) {
+    if (!line) line = new QHBoxLayout;
+    line->addStretch(0);
+  }
+  for (auto it = lines.begin(); it != lines.end();) {
+    const auto picture = pictures.find(it->first);
+    if (picture == pictures.end()) {
+      into->addLayout(it->second);
+      ++it;
+      continue;
+    }
+    auto* beside = new QHBoxLayout;
+    beside->addWidget(pictureWidgets[it->first], 0, Qt::AlignTop);
+    auto* stack = new QVBoxLayout;
+    const int last = it->first + picture->second->span;
+    for (; it != lines.end() && it->first < last; ++it) stack->addLayout(it->second);
+    beside->addLayout(stack, 1);
+    into->addLayout(beside);
+  }
+}
+}  // namespace
+
+QWidget* ArchiveEditor::buildSection(const CardSection& section, QWidget* card, QList<QWidget*>& background) {
+  const QString title = QString::fromUtf8(section.title);
+  QWidget* frame;
+  QVBoxLayout* body = nullptr;
+  if (section.headingBar) {
+    auto* panel = new QFrame(card);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    body = new QVBoxLayout(panel);
+    body->setContentsMargins(0, 0, 0, 8);
+    // Royal blue, with the title in white bold Verdana.
+    QLabel* heading = MakeLabel(panel, QString::fromLatin1(section.headingBar), title, {}, Fonts::verdana(14, true),
+                                Qt::white);
+    heading->setAutoFillBackground(true);
+    QPalette blue = heading->palette();
+    blue.setColor(QPalette::Window, QColor(0x41, 0x69, 0xE1));
+    heading->setPalette(blue);
+    heading->setContentsMargins(10, 4, 10, 4);
+    body->addWidget(heading);
+    background << panel << heading;
+    frame = panel;
+  } else {
+    frame = new QGroupBox(title, card);
+    background << frame;
+  }
+  frame->setObjectName(QString::fromLatin1(section.name));
+  if (section.lines) {
+    auto* lines = new QVBoxLayout;
+    lines->setContentsMargins(10, 6, 10, 0);
+    if (body)
+      body->addLayout(lines);
+    else
+      frame->setLayout(lines);
+    layOutLines(section.items, frame, lines);
+    lines->addStretch();
+  } else {
+    auto* g = new QGridLayout;
+    if (body)
+      body->addLayout(g);
+    else
+      frame->setLayout(g);
+    for (const CardItem& item : section.items) placeInGrid(item, buildItem(item, frame), g);
+  }
+  return frame;
 }
 
 QString ArchiveEditor::archivePath() const { return RecordFile::archivePath(QString::fromLatin1(spec_.fileName)); }

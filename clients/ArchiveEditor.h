@@ -16,10 +16,21 @@ class QLabel;
 class QGridLayout;
 class RecordFile;
 
-enum class CardItemKind { Edit, Combo, Check, Button };
+enum class CardItemKind {
+  Edit,
+  Combo,
+  Check,
+  Button,
+  Label,             // a caption standing alone (a group's caption, a unit)
+  EditUnderCaption,  // an edit box with its caption above it
+  Picture,           // a decorative picture, 177 x 90; its caption names the shipped picture
+};
 
 // One control of the card with its caption, at a cell of its section's grid. An edit box or list
-// takes its caption's cell and the `span` cells after it.
+// takes its caption's cell and the `span` cells after it; without a caption it takes its own cell.
+// In a section of lines, items of one row form a line in column order, `span` is an edit's share
+// of the line's free width (0: its natural width), and a picture stands at the left of `span`
+// lines.
 struct CardItem {
   CardItemKind kind;
   const char* name;
@@ -37,8 +48,13 @@ struct CardSection {
   int column;
   int rowSpan = 1;
   int columnSpan = 1;
+  // A white panel under a heading bar of this name showing the title, in place of a frame.
+  const char* headingBar = nullptr;
+  bool lines = false;  // the items flow in lines rather than in a grid
 };
 
+// A command. In a command bar an entry without caption starts a white panel of that name for
+// the commands after it, and "lblPosizione" places the position label.
 struct CommandSpec {
   const char* name;
   const char* caption;
@@ -62,6 +78,9 @@ struct ArchiveEditorSpec {
   const char* firstField;                   // the focus of a new card
   const char* blankTitleField;              // Delete's blank card: "SCHEDA VUOTA" here
   const char* blankNoteField;               // and the note, where the record has one
+  // The commands as a bar above the card, arrows and position label among them, rather than a
+  // column beside it with the arrows under the card.
+  bool commandBar = false;
 };
 
 enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate };
@@ -104,7 +123,9 @@ class ArchiveEditor : public SectionForm {
 
  private:
   void buildWindow();
-  void buildSection(const CardSection& section, QGridLayout* grid);
+  QWidget* buildCommandColumn();
+  QWidget* buildCommandBar(QList<QWidget*>& background);
+  QWidget* buildSection(const CardSection& section, QWidget* card, QList<QWidget*>& background);
   // Reads the record at `index` (from 0) of an open file and loads it.
   void loadAt(RecordFile& file, int index);
 

@@ -14,6 +14,7 @@
 #include "clients/TfrmRicontatta.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/CardPrintout.h"
+#include "common/ProvinceCodes.h"
 #include "common/TMisc.h"
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
@@ -158,16 +159,6 @@ const ArchiveEditorSpec kSpec{
     kCommands,       kHints,                               kRequired,     "txtCognome", "Cognome", "Note",
 };
 
-const char* const kProvinces[] = {
-    "AG", "AL", "AN", "AO", "AP", "AQ", "AR", "AT", "AV", "BA", "BG", "BI", "BL", "BN", "BO", "BR", "BS", "BT", "BZ",
-    "CA", "CB", "CE", "CH", "CI", "CL", "CN", "CO", "CR", "CS", "CT", "CZ", "EE", "EN", "FC", "FE", "FG", "FI", "FM",
-    "FO", "FR", "GE", "GO", "GR", "IM", "IS", "KR", "LC", "LE", "LI", "LO", "LT", "LU", "MB", "MC", "MD", "ME", "MI",
-    "MN", "MO", "MS", "MT", "NA", "NO", "NU", "OG", "OR", "OT", "PA", "PC", "PD", "PE", "PG", "PI", "PN", "PO", "PR",
-    "PT", "PU", "PV", "PZ", "RA", "RC", "RE", "RG", "RI", "RM", "RN", "RO", "SA", "SI", "SO", "SP", "SR", "SS", "SV",
-    "TA", "TE", "TN", "TO", "TP", "TR", "TS", "TV", "UD", "VA", "VB", "VC", "VE", "VI", "VR", "VT", "VV",
-};
-static_assert(std::size(kProvinces) == 112);
-
 const char* const kPlantTypes[] = {
     "Gruppi termici o caldaie",
     "Bruciatori",
@@ -218,7 +209,7 @@ const std::vector<CardRow>& ClientCardRows() {
 }
 
 TfrmAnagrafica::TfrmAnagrafica() : ArchiveEditor(kSpec) {
-  fillList(control<QComboBox>("txtProv"), kProvinces);
+  fillList(control<QComboBox>("txtProv"), ProvinceCodes());
   fillList(control<QComboBox>("txtImpianto"), kPlantTypes);
   panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
   onClick("cmdStampa", [this] { cmdStampaClick(); });

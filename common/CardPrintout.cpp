@@ -14,13 +14,18 @@
 #include "common/UiServices.h"
 
 namespace {
-QString partText(const QWidget* card, const CardPart& p) {
-  if (!p.control) return QString::fromUtf8(p.literal);
-  return TrimText(FieldText(Control(card, QString::fromLatin1(p.control))));
-}
-
 bool ticked(const QWidget* card, const CardPart& p) {
   return Control<QCheckBox>(card, QString::fromLatin1(p.control))->isChecked();
+}
+
+QString controlText(const QWidget* card, const char* control) {
+  return TrimText(FieldText(Control(card, QString::fromLatin1(control))));
+}
+
+QString partText(const QWidget* card, const CardPart& p) {
+  if (!p.control) return QString::fromUtf8(p.literal);
+  if (p.whenClear) return QString::fromUtf8(ticked(card, p) ? p.literal : p.whenClear);
+  return controlText(card, p.control);
 }
 }  // namespace
 
@@ -34,7 +39,7 @@ QList<QPair<QString, QString>> CardRowTexts(const QWidget* card, const std::vect
         break;
       case CardValue::LastTicked:
         for (const CardPart& p : row.parts)
-          if (ticked(card, p)) value = QString::fromUtf8(p.literal);
+          if (ticked(card, p)) value = p.textOf ? controlText(card, p.textOf) : QString::fromUtf8(p.literal);
         break;
       case CardValue::YesNo:
         value = ticked(card, row.parts.front()) ? SiText() : NoText();

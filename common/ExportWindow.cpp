@@ -215,9 +215,12 @@ void ExportWindow::fill() {
     std::vector<quint32> bounds;
     rows.reserve(size_t(n));
     bounds.reserve(size_t(n) * size_t(width + 1));
+    // Each row is built in one reused text and kept as an exact copy: one allocation a row.
+    QString row;
+    row.reserve(4096);
     for (int k = 0; k < n; ++k) {
       const Record record(layout_, file.read());
-      QString row;
+      row.resize(0);
       for (int c = 0; c < width; ++c) {
         bounds.push_back(quint32(row.size()));
         if (values_[size_t(c)]) {
@@ -232,7 +235,7 @@ void ExportWindow::fill() {
         }
       }
       bounds.push_back(quint32(row.size()));
-      rows.push_back(std::move(row));
+      rows.emplace_back(row.constData(), row.size());
     }
     file.close();
     if (n > 0) model_->setRows(std::move(rows), std::move(bounds));

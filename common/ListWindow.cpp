@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QPainter>
 #include <algorithm>
 
@@ -63,8 +64,21 @@ bool ListLineLess(const QString& a, const QString& b) {
 }
 
 void SortListItems(std::vector<ListItem>& items) {
-  std::stable_sort(items.begin(), items.end(),
-                   [](const ListItem& x, const ListItem& y) { return ListLineLess(x.line, y.line); });
+  // Sorting folded copies compares whole runs of characters at a time, and gives the order of
+  // ListLineLess: only a to z differ between a line and its key.
+  struct Keyed {
+    QString key;
+    size_t index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i) keyed.push_back({UpperAZ(items[i].line), i});
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const Keyed& x, const Keyed& y) { return QStringView(x.key).compare(QStringView(y.key)) < 0; });
+  std::vector<ListItem> sorted;
+  sorted.reserve(items.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(items[k.index]));
+  items = std::move(sorted);
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(items_.size()); }
@@ -218,7 +232,10 @@ void ListWindow::selectRow(int row) {
   const QModelIndex index = model_->index(row);
   lstRecords->setCurrentIndex(index);
   lstRecords->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+  // Only the rows scroll to show the line: the list keeps its sideways position.
+  const int sideways = lstRecords->horizontalScrollBar()->value();
   lstRecords->scrollTo(index);
+  lstRecords->horizontalScrollBar()->setValue(sideways);
 }
 
 void ListWindow::btnTrovaClick() {

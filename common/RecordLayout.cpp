@@ -49,8 +49,23 @@ Record::Record(const RecordLayout& layout, const QByteArray& bytes) : layout_(&l
 QString Record::text(const QString& name) const { return text(layout_->field(name)); }
 
 QString Record::text(const PlacedField& f) const {
+  QString out;
+  appendText(f, out);
+  return out;
+}
+
+void Record::appendText(const PlacedField& f, QString& out) const {
   const int length = qMin(int(static_cast<unsigned char>(bytes_[f.offset])), f.capacity);
-  return TrimText(Cp1252::decode(bytes_.mid(f.offset + 1, length)));
+  const unsigned char* begin = reinterpret_cast<const unsigned char*>(bytes_.constData()) + f.offset + 1;
+  const unsigned char* end = begin + length;
+  // The bytes up to 32 decode to the characters up to 32 and no other byte does: trimming the
+  // bytes trims the text.
+  while (begin < end && *begin <= 32) ++begin;
+  while (end > begin && end[-1] <= 32) --end;
+  const qsizetype at = out.size();
+  out.resize(at + (end - begin));
+  QChar* to = out.data() + at;
+  for (const unsigned char* p = begin; p < end; ++p) *to++ = Cp1252::toUnicode(*p);
 }
 
 void Record::setText(const QString& name, const QString& value) {

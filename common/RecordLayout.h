@@ -73,6 +73,8 @@ class Record {
   QString text(const QString& field) const;
   // The same for a field already looked up in the layout, for loops over many records.
   QString text(const PlacedField& field) const;
+  // Appends the same text to `out`, without a text of its own in between.
+  void appendText(const PlacedField& field, QString& out) const;
   // Trimmed, converted to Windows-1252, then cut to the capacity; unused bytes are zeros.
   void setText(const QString& field, const QString& value);
   // Sì ticks, No clears; anything else is no answer, and a box keeps what it had.

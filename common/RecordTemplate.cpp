@@ -21,7 +21,12 @@ RecordTemplate::RecordTemplate(const RecordLayout& layout, const char* pattern) 
 }
 
 void RecordTemplate::appendTo(QString& out, const Record& record) const {
-  for (const Part& p : parts_) out += p.field ? record.text(*p.field) : p.literal;
+  for (const Part& p : parts_) {
+    if (p.field)
+      record.appendText(*p.field, out);
+    else
+      out += p.literal;
+  }
 }
 
 QString RecordTemplate::build(const Record& record) const {

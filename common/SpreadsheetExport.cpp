@@ -1,6 +1,8 @@
 #include "common/SpreadsheetExport.h"
 
 #include <QFile>
+#include <array>
+#include <cstring>
 
 #include "common/Cp1252.h"
 #include "common/Errors.h"
@@ -14,44 +16,40 @@ class ExportStream {
   explicit ExportStream(const QString& path) : file_(path) {
     if (FileFaults::shouldFail(path, FileOp::Open) || !file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
       fail("open");
-    buffer_.reserve(kBufferSize + 1024);
   }
 
   void put(const char* ascii) {
-    buffer_.append(ascii);
-    spill();
+    while (*ascii) {
+      room(1);
+      buffer_[used_++] = *ascii++;
+    }
   }
   // A text of the grid: converted, with "&", "<" and ">" written as entities.
   void putText(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
       const char16_t c = text[i].unicode();
-      switch (c) {
-        case u'&':
-          buffer_.append("&amp;");
-          continue;
-        case u'<':
-          buffer_.append("&lt;");
-          continue;
-        case u'>':
-          buffer_.append("&gt;");
-          continue;
-        default:
-          break;
-      }
+      room(5);
       if (c < 0x80) {
-        buffer_.append(char(c));
+        switch (c) {
+          case u'&':
+            append("&amp;", 5);
+            break;
+          case u'<':
+            append("&lt;", 4);
+            break;
+          case u'>':
+            append("&gt;", 4);
+            break;
+          default:
+            buffer_[used_++] = char(c);
+        }
         continue;
       }
       // A character outside the code page becomes one "?", a surrogate pair included.
-      if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-        buffer_.append('?');
-        ++i;
-        continue;
-      }
+      if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) ++i;
       const int b = Cp1252::fromUnicode(c);
-      buffer_.append(b < 0 ? '?' : char(b));
+      buffer_[used_++] = b < 0 ? '?' : char(b);
     }
-    spill();
   }
   void putNumber(int n) { put(QByteArray::number(n).constData()); }
 
@@ -65,14 +63,18 @@ class ExportStream {
  private:
   static constexpr qsizetype kBufferSize = 64 * 1024;
 
-  void spill() {
-    if (buffer_.size() >= kBufferSize) flush();
+  void append(const char* text, qsizetype n) {
+    std::memcpy(buffer_.data() + used_, text, size_t(n));
+    used_ += n;
+  }
+  void room(qsizetype n) {
+    if (used_ + n > kBufferSize) flush();
   }
   void flush() {
-    if (buffer_.isEmpty()) return;
-    if (FileFaults::shouldFail(file_.fileName(), FileOp::Write) || file_.write(buffer_) != buffer_.size())
+    if (used_ == 0) return;
+    if (FileFaults::shouldFail(file_.fileName(), FileOp::Write) || file_.write(buffer_.data(), used_) != used_)
       fail("write");
-    buffer_.clear();
+    used_ = 0;
   }
   [[noreturn]] void fail(const char* what) {
     const std::string name = file_.fileName().toStdString();
@@ -81,7 +83,8 @@ class ExportStream {
   }
 
   QFile file_;
-  QByteArray buffer_;
+  std::array<char, kBufferSize> buffer_;
+  qsizetype used_ = 0;
 };
 
 const char* const kHead[] = {

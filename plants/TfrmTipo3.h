@@ -1,11 +1,14 @@
 #pragma once
-#include "plants/PlantEditorPlaceholder.h"
+#include "plants/PlantEditor.h"
 
 // The archive of heat exchangers.
-class TfrmTipo3 : public PlantEditorPlaceholder {
+class TfrmTipo3 : public PlantEditor {
   Q_OBJECT
  public:
   TfrmTipo3();
 };
 
 extern TfrmTipo3* frmTipo3;
+
+const PlantFamily& Tipo3Family();
+const std::vector<CardRow>& Tipo3CardRows();

@@ -1,11 +1,14 @@
 #pragma once
-#include "plants/PlantEditorPlaceholder.h"
+#include "plants/PlantEditor.h"
 
 // The archive of cogeneration units.
-class TfrmTipo4 : public PlantEditorPlaceholder {
+class TfrmTipo4 : public PlantEditor {
   Q_OBJECT
  public:
   TfrmTipo4();
 };
 
 extern TfrmTipo4* frmTipo4;
+
+const PlantFamily& Tipo4Family();
+const std::vector<CardRow>& Tipo4CardRows();

@@ -2,9 +2,9 @@
 # Installs the Debian packages the program and its tests need, and only those that are missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config
-          qt6-base-dev qt6-charts-dev qt6-multimedia-dev
+          qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev
           fonts-liberation fonts-dejavu-core fonts-wine
-          clang libclang-rt-14-dev poppler-utils)
+          clang libclang-rt-14-dev poppler-utils libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
