@@ -119,20 +119,23 @@ QPixmap SplashPicture(const QSize& size) {
   p.setPen(QPen(QColor(0x9A, 0x90, 0xC8), 2));
   p.drawPath(frame);
 
-  const int icon = 96;
+  // Laid out on the picture's height, so the smaller copy in the about window stays readable:
+  // the texts keep a size of their own below which they are never drawn.
+  const int h = size.height();
+  const int icon = h / 4;
   const QStringList icons{QStringLiteral("tipo1"), QStringLiteral("tipo2"), QStringLiteral("tipo3"),
                           QStringLiteral("tipo4")};
   const int gap = (size.width() - 4 * icon) / 5;
-  for (int i = 0; i < 4; ++i) p.drawPixmap(QRect(gap + i * (icon + gap), 30, icon, icon), Picture(icons[i]));
+  for (int i = 0; i < 4; ++i) p.drawPixmap(QRect(gap + i * (icon + gap), h * 8 / 100, icon, icon), Picture(icons[i]));
 
-  drawWordMarkCentred(p, QRect(0, 150, size.width(), 80), 64);
+  drawWordMarkCentred(p, QRect(0, h * 39 / 100, size.width(), h * 21 / 100), h * 17 / 100);
   p.setPen(QColor(0x4B, 0x3F, 0x8C));
-  p.setFont(Fonts::verdana(16, true));
-  p.drawText(QRect(20, 240, size.width() - 40, 60), Qt::AlignCenter | Qt::TextWordWrap,
+  p.setFont(Fonts::verdana(qMax(13, h * 42 / 1000), true));
+  p.drawText(QRect(20, h * 62 / 100, size.width() - 40, h * 18 / 100), Qt::AlignCenter | Qt::TextWordWrap,
              QStringLiteral("Il software per installatori e manutentori di impianti termici e frigoriferi"));
   p.setPen(QColor(0x33, 0x33, 0x33));
-  p.setFont(Fonts::verdana(13));
-  p.drawText(QRect(20, 310, size.width() - 40, 50), Qt::AlignCenter,
+  p.setFont(Fonts::verdana(qMax(12, h * 34 / 1000)));
+  p.drawText(QRect(20, h * 81 / 100, size.width() - 40, h * 14 / 100), Qt::AlignCenter,
              QStringLiteral("Versione ") + Maker::version() + QStringLiteral("  \u00B7  \u00A9 ") + Maker::name());
   return picture;
 }

@@ -19,7 +19,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : DialogForm(QStringLiteral("frmInfo"), owner
   panel->setAttribute(Qt::WA_StyledBackground);
   panel->setStyleSheet(
       QStringLiteral("#panInfo { background: white; border: 1px solid #606060; border-radius: 10px; }"));
-  MakePicture(panel, "imgLogo", {20, 20, 401, 200}, Artwork::SplashPicture({625, 380}));
+  MakePicture(panel, "imgLogo", {20, 20, 401, 200}, Artwork::SplashPicture({401, 200}));
   MakePicture(panel, "imgWarning", {20, 236, 401, 180}, Artwork::AboutNotice({401, 180}));
   CommandButton* btnChiudi = MakeButton(panel, "btnChiudi", QStringLiteral("Chiudi"), {165, 434, 110, 34});
   btnChiudi->setFont(Fonts::verdana(12));

@@ -32,6 +32,7 @@ QUrl TMisc::Target(const QString& sCommand) {
 }
 
 void TMisc::Open(const QString& sCommand) {
+  Ui().shellRequested(sCommand);
   const QUrl target = Target(sCommand);
   if (target.isEmpty()) return;
   Ui().openExternal(target);

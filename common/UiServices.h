@@ -31,6 +31,9 @@ class UiServices {
   virtual int execModal(QDialog* dialog) = 0;
   // Hands a web address, a mail address or a local file to the desktop; false when refused.
   virtual bool openExternal(const QUrl& url) = 0;
+  // The text a window handed to the shell opener, exactly as given (quotes included), before
+  // it is read as an address. Nothing to do for the program; tests record it.
+  virtual void shellRequested(const QString& /*sCommand*/) {}
   virtual void playSound(const QString& path) = 0;
   virtual QDateTime now() = 0;
   // Ends the event loop and with it the program.

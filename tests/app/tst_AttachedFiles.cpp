@@ -177,12 +177,18 @@ class AttachedFiles : public QObject {
     QCOMPARE(clients()->values(), QStringList({"/dati/Contratto 2025.pdf", "Contratto", "", "", "", "Foto caldaia"}));
   }
 
+  // The trimmed path, quoted: it may hold blanks. A missing file is the desktop's business.
   void openHandsTheFileToTheDesktop() {
     exchange(clients(), "anagrafica", [](QDialog* d) {
+      Control<QLineEdit>(d, "txtFile03")->setText("  /dati/foto.jpg ");
       click(d, "btnApri01");
+      click(d, "btnApri03");
       QVERIFY(d->isVisible());
     });
-    QCOMPARE(env->ui.opened, QList<QUrl>{QUrl::fromLocalFile("/dati/Contratto 2025.pdf")});
+    QCOMPARE(env->ui.shellCommands, QStringList({"\"/dati/Contratto 2025.pdf\"", "\"/dati/foto.jpg\""}));
+    QCOMPARE(env->ui.opened, QList<QUrl>({QUrl::fromLocalFile("/dati/Contratto 2025.pdf"),
+                                          QUrl::fromLocalFile("/dati/foto.jpg")}));
+    QVERIFY(env->ui.messages.isEmpty());
   }
 
   // Each marker writes into the window it names, in every one of the six labels, trimmed.

@@ -128,28 +128,35 @@ class HelpWindows : public QObject {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("command");
+    const QString mailCommand = QString::fromUtf8(
+        "\"mailto:assistenza@example.com?subject=Software Velontra Pro&body=Salve, desidererei avere le seguenti "
+        "informazioni sul software in oggetto:\"");
     const QString mail =
         "mailto:assistenza@example.com?subject=Software%20Velontra%20Pro&body=Salve,%20desidererei%20avere%20le%20"
         "seguenti%20informazioni%20sul%20software%20in%20oggetto:";
+    const QString pdfCommand = "\"{dir}/Guida.pdf\"";
     QTest::newRow("help, link") << "guida"
                                 << "lnkWeb"
                                 << "file://{dir}/Guida.pdf"
-                                << "";
+                                << "" << pdfCommand;
     QTest::newRow("help, picture") << "guida"
                                    << "imgPDF"
                                    << "file://{dir}/Guida.pdf"
-                                   << "";
+                                   << "" << pdfCommand;
     QTest::newRow("about, link") << "info"
-                                 << "lnkWeb" << mail << "assistenza@example.com";
+                                 << "lnkWeb" << mail << "assistenza@example.com" << mailCommand;
     QTest::newRow("about, picture") << "info"
-                                    << "imgEmail" << mail << "assistenza@example.com";
+                                    << "imgEmail" << mail << "assistenza@example.com" << mailCommand;
     QTest::newRow("splash, link") << "splash"
                                   << "lnkWeb"
                                   << "http://www.example.com"
+                                  << "www.example.com"
                                   << "www.example.com";
     QTest::newRow("splash, picture") << "splash"
                                      << "imgWeb"
                                      << "http://www.example.com"
+                                     << "www.example.com"
                                      << "www.example.com";
   }
   void linksOfTheSmallWindows() {
@@ -157,6 +164,7 @@ class HelpWindows : public QObject {
     QFETCH(QString, picture);
     QFETCH(QString, url);
     QFETCH(QString, text);
+    QFETCH(QString, command);
     std::unique_ptr<DialogForm> w;
     if (window == "guida") w = std::make_unique<TfrmGuida>(frmAvvio);
     if (window == "info") w = std::make_unique<TfrmInfo>(frmAvvio);
@@ -170,6 +178,7 @@ class HelpWindows : public QObject {
     QVERIFY(env->ui.opened.isEmpty());
     QTest::mouseRelease(w->control(picture), Qt::LeftButton);
     QCOMPARE(TextColor(link), Colors::darkBlue());
+    QCOMPARE(env->ui.shellCommands, QStringList{command.replace("{dir}", env->dir.path())});
     QCOMPARE(env->ui.opened.size(), 1);
     QCOMPARE(QString::fromLatin1(env->ui.opened.first().toEncoded()), url.replace("{dir}", env->dir.path()));
   }

@@ -168,6 +168,7 @@ class MainMenu : public QObject {
 
   void siteInfoAndSplash() {
     click("imgSito");
+    QCOMPARE(env->ui.shellCommands, QStringList{"www.example.com"});  // the one text passed unquoted
     QCOMPARE(env->ui.opened, QList<QUrl>{QUrl("http://www.example.com")});
     click("imgInfo");
     click("imgCopyright");

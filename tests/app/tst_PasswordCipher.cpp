@@ -14,7 +14,7 @@ class PasswordCipher : public QObject {
     QTest::newRow("first access") << "MARZAPANEVOLTO" << "6E153460B211FF2BCED5C44A69A2";
     // The first character depends only on the start key: 0x23 ^ 'A'.
     QTest::newRow("one character") << "A" << "62";
-    QTest::newRow("repeated characters") << "AAA" << EncodePassword("AAA");
+    QTest::newRow("repeated characters") << "AAA" << "62E56F";
   }
   void vectors() {
     QFETCH(QString, clear);

@@ -186,6 +186,7 @@ class WorkSheetMenu : public QObject {
     QCOMPARE(TextColor(l), Colors::orange());
     QTest::mouseRelease(frmLavoro->control(control), Qt::LeftButton);
     QCOMPARE(TextColor(l), Colors::darkBlue());
+    QCOMPARE(env->ui.shellCommands, QStringList{'"' + env->dir.path() + '/' + file + '"'});
     QCOMPARE(env->ui.opened, QList<QUrl>{QUrl::fromLocalFile(env->dir.path() + '/' + file)});
     QVERIFY(env->ui.messages.isEmpty());
     QVERIFY(frmLavoro->isVisible());

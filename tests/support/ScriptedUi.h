@@ -27,6 +27,7 @@ class ScriptedUi : public UiServices {
   bool choosePrinter(QWidget* parent, QPrinter& printer) override;
   int execModal(QDialog* dialog) override;
   bool openExternal(const QUrl& url) override;
+  void shellRequested(const QString& sCommand) override { shellCommands.append(sCommand); }
   void playSound(const QString& path) override;
   QDateTime now() override { return clock; }
   void terminate() override { ++terminated; }
@@ -51,6 +52,8 @@ class ScriptedUi : public UiServices {
   QList<std::function<void(QDialog*)>> modalHandlers;
   QStringList modalsShown;
   QList<QUrl> opened;
+  // The texts the windows handed to the shell opener, as they handed them.
+  QStringList shellCommands;
   bool openSucceeds = true;
   QStringList sounds;
   QDateTime clock;
