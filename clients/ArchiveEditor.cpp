@@ -205,6 +205,8 @@ BuiltItem buildItem(const CardItem& item, QWidget* parent) {
       built.control = MakePicture(parent, name, QRect(0, 0, 177, 90), Picture(caption));
       built.control->setFixedSize(177, 90);
       break;
+    case CardItemKind::Pane:
+      break;
   }
   return built;
 }
@@ -247,8 +249,16 @@ void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* 
     return a->row != b->row ? a->row < b->row : a->column < b->column;
   });
   std::map<int, QHBoxLayout*> lines;
+  std::map<int, QList<QHBoxLayout*>> panes;  // of the lines that have panes
   std::map<int, const CardItem*> pictures;
   std::map<int, QWidget*> pictureWidgets;
+  for (const CardItem* item : sorted)
+    if (item->kind == CardItemKind::Pane) panes[item->row];
+  auto newPane = [&](int row) {
+    auto* pane = new QHBoxLayout;
+    lines[row]->addLayout(pane, 1);
+    panes[row].append(pane);
+  };
   for (const CardItem* item : sorted) {
     const BuiltItem built = buildItem(*item, parent);
     if (item->kind == CardItemKind::Picture) {
@@ -258,12 +268,22 @@ void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* 
       continue;
     }
     QHBoxLayout*& line = lines[item->row];
-    if (!line) line = new QHBoxLayout;
-    placeInLine(*item, built, line);
+    if (!line) {
+      line = new QHBoxLayout;
+      if (panes.count(item->row)) newPane(item->row);
+    }
+    if (item->kind == CardItemKind::Pane) {
+      newPane(item->row);
+      continue;
+    }
+    placeInLine(*item, built, panes.count(item->row) ? panes[item->row].last() : line);
   }
   for (auto& [row, line] : lines) {
     if (!line) line = new QHBoxLayout;
-    line->addStretch(0);
+    if (const auto p = panes.find(row); p != panes.end())
+      for (QHBoxLayout* pane : p->second) pane->addStretch(0);
+    else
+      line->addStretch(0);
   }
   for (auto it = lines.begin(); it != lines.end();) {
     const auto picture = pictures.find(it->first);

@@ -24,13 +24,15 @@ enum class CardItemKind {
   Label,             // a caption standing alone (a group's caption, a unit)
   EditUnderCaption,  // an edit box with its caption above it
   Picture,           // a decorative picture, 177 x 90; its caption names the shipped picture
+  Pane,              // in a section of lines: the items after it start the line's next pane
 };
 
 // One control of the card with its caption, at a cell of its section's grid. An edit box or list
 // takes its caption's cell and the `span` cells after it; without a caption it takes its own cell.
 // In a section of lines, items of one row form a line in column order, `span` is an edit's share
 // of the line's free width (0: its natural width), and a picture stands at the left of `span`
-// lines.
+// lines. The panes of a line share its width equally, so that panes of lines one under another
+// line up as columns.
 struct CardItem {
   CardItemKind kind;
   const char* name;

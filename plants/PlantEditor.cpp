@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <map>
 #include <memory>
 
@@ -215,6 +216,9 @@ PlantEditor::PlantEditor(const PlantFamily& family) : ArchiveEditor(TablesOf(fam
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);
   }
+  // The command bar's buttons as wide as their captions, so that the bar fits a 1024-pixel screen.
+  for (QPushButton* b : control("panComandi")->findChildren<QPushButton*>())
+    b->setFixedWidth(qMax(44, b->fontMetrics().horizontalAdvance(b->text()) + 24));
   for (std::size_t i = 0; i + 1 < tables.tabOrder.size(); ++i)
     setTabOrder(control(QString::fromLatin1(tables.tabOrder[i])), control(QString::fromLatin1(tables.tabOrder[i + 1])));
 

@@ -7,23 +7,26 @@ TfrmTipo3* frmTipo3 = nullptr;
 namespace {
 using K = CardItemKind;
 
-// The supply group on the left, the output fluid on the right.
+// The supply group on the left, the output fluid on the right, each under its caption.
 constexpr CardItem kItems[] = {
     {K::Edit, "txtPotTermicaNom", "Potenza termica nominale (kW):", 4, 0, 1},
     {K::Edit, "txtDurezza", "Durezza totale dell'acqua (°fr):", 4, 1, 1},
     {K::Check, "chkInvernale", "Climatizzazione invernale", 4, 2},
     {K::Check, "chkAcs", "Produzione ACS", 4, 3},
     {K::Label, "lblAlimentazione", "Alimentazione:", 5, 0},
-    {K::Check, "chkCaldaAli", "Acqua calda", 5, 1},
-    {K::Check, "chkSurriscaldaAli", "Acqua surriscaldata", 5, 2},
-    {K::Label, "lblFluido", "Fluido vettore termico in uscita:", 5, 3},
-    {K::Check, "chkCaldaFlu", "Acqua calda", 5, 4},
-    {K::Check, "chkVaporeFlu", "Vapore", 5, 5},
-    {K::Check, "chkVaporeAli", "Vapore", 6, 0},
-    {K::Check, "chkAltroAli", "Altro:", 6, 1},
-    {K::Edit, "txtAltroAlimentazione", "", 6, 2, 1},
-    {K::Check, "chkAltroFlu", "Altro", 6, 3},
-    {K::Edit, "txtAltroFluido", "", 6, 4, 1},
+    {K::Pane, "", "", 5, 1},
+    {K::Label, "lblFluido", "Fluido vettore termico in uscita:", 5, 2},
+    {K::Check, "chkCaldaAli", "Acqua calda", 6, 0},
+    {K::Check, "chkSurriscaldaAli", "Acqua surriscaldata", 6, 1},
+    {K::Pane, "", "", 6, 2},
+    {K::Check, "chkCaldaFlu", "Acqua calda", 6, 3},
+    {K::Check, "chkVaporeFlu", "Vapore", 6, 4},
+    {K::Check, "chkVaporeAli", "Vapore", 7, 0},
+    {K::Check, "chkAltroAli", "Altro:", 7, 1},
+    {K::Edit, "txtAltroAlimentazione", "", 7, 2, 1},
+    {K::Pane, "", "", 7, 3},
+    {K::Check, "chkAltroFlu", "Altro", 7, 4},
+    {K::Edit, "txtAltroFluido", "", 7, 5, 1},
 };
 
 const char* const kTabOrder[] = {

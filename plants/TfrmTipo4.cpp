@@ -7,21 +7,24 @@ TfrmTipo4* frmTipo4 = nullptr;
 namespace {
 using K = CardItemKind;
 
-// The supply group on the left, the output fluid on the right.
+// The supply group on the left, the output fluid on the right, each under its caption.
 constexpr CardItem kItems[] = {
     {K::Edit, "txtTipologia", "Tipologia:", 4, 0, 2},
     {K::Edit, "txtDurezza", "Durezza totale dell'acqua (°fr):", 4, 1, 1},
     {K::Label, "lblAlimentazione", "Alimentazione:", 5, 0},
-    {K::Label, "lblFluido", "Fluido vettore termico in uscita:", 5, 1},
+    {K::Pane, "", "", 5, 1},
+    {K::Label, "lblFluido", "Fluido vettore termico in uscita:", 5, 2},
     {K::Check, "chkGas", "Gas naturale", 6, 0},
     {K::Check, "chkGasolio", "Gasolio", 6, 1},
-    {K::Check, "chkAcquaFlu", "Acqua", 6, 2},
-    {K::Check, "chkVaporeFlu", "Vapore", 6, 3},
+    {K::Pane, "", "", 6, 2},
+    {K::Check, "chkAcquaFlu", "Acqua", 6, 3},
+    {K::Check, "chkVaporeFlu", "Vapore", 6, 4},
     {K::Check, "chkGPL", "GPL", 7, 0},
     {K::Check, "chkAltroAli", "Altro:", 7, 1},
     {K::Edit, "txtAltroAlimentazione", "", 7, 2, 1},
-    {K::Check, "chkAltroFlu", "Altro", 7, 3},
-    {K::Edit, "txtAltroFluido", "", 7, 4, 1},
+    {K::Pane, "", "", 7, 3},
+    {K::Check, "chkAltroFlu", "Altro", 7, 4},
+    {K::Edit, "txtAltroFluido", "", 7, 5, 1},
 };
 
 const char* const kTabOrder[] = {

@@ -106,6 +106,12 @@ inline QByteArray PlantRecordBytes(const PlantFileFormat& format, const QList<QP
   return PlantBytes(format.size, bytes);
 }
 
+// A test's data rows: one per family, by its marker.
+inline void AddPlantFamilies() {
+  QTest::addColumn<QString>("marker");
+  for (const PlantFileFormat& f : PlantFormats()) QTest::newRow(f.marker) << QString(f.marker);
+}
+
 inline QWidget* PlantWindow(const QString& marker) { return WindowSet::find(PlantFormat(marker).window); }
 
 inline QString TextOf(const QWidget* w) {

@@ -275,6 +275,7 @@ class PlantCards : public QObject {
       QVERIFY2(lines[k + 1].text.startsWith(labels[k]), qPrintable(lines[k + 1].text));
     QCOMPARE(lines[row].text, line);
     QCOMPARE(lines.last().text, QString("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
+    QVERIFY(!env->exists(PlantFormat(marker).file));  // the card on screen only, never the file
 
     // hY from the rows' spacing, checked against the line height of Courier New 14 at 1/96 inch.
     const double hY = (lines[2].y - lines[1].y) / 2;

@@ -212,29 +212,34 @@ class PlantEditing : public QObject {
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
     for (const char* m : {"tipo1", "tipo2", "tipo3", "tipo4"}) {
-      QTest::addRow("%s save", m) << m << "cmdSalva" << int(MessageKind::Warning);
-      QTest::addRow("%s first", m) << m << "cmdPrimo" << int(MessageKind::Warning);
-      QTest::addRow("%s next", m) << m << "cmdAvanti" << int(MessageKind::Error);
-      QTest::addRow("%s previous", m) << m << "cmdIndietro" << int(MessageKind::Error);
-      QTest::addRow("%s last", m) << m << "cmdUltimo" << int(MessageKind::Error);
+      QTest::addRow("%s save", m) << m << "cmdSalva" << int(MessageKind::Warning) << "3";
+      QTest::addRow("%s first", m) << m << "cmdPrimo" << int(MessageKind::Warning) << "3";
+      QTest::addRow("%s next", m) << m << "cmdAvanti" << int(MessageKind::Error) << "3";
+      QTest::addRow("%s previous", m) << m << "cmdIndietro" << int(MessageKind::Error) << "3";
+      QTest::addRow("%s last", m) << m << "cmdUltimo" << int(MessageKind::Error) << "3";
     }
+    // A new card stays new: no "0" is left behind as its position.
+    QTest::newRow("next on a new card") << "tipo2" << "cmdAvanti" << int(MessageKind::Error) << "";
+    QTest::newRow("previous on record 1") << "tipo3" << "cmdIndietro" << int(MessageKind::Error) << "1";
   }
   void aFailedAccessIsReportedByItsCommand() {
     QFETCH(QString, marker);
     QFETCH(QString, command);
     QFETCH(int, kind);
+    QFETCH(QString, shown);
     w->hide();
     open(marker);
     QVERIFY(QDir(env->dir.path()).mkdir(f->file));  // a folder where the archive should be
-    set("lblPosizione", "3");
+    set("lblPosizione", shown);
     set("txtFabbricante", "Riello");
     set("txtCognomeResp", "Rossi");
     click(command.toLatin1().constData());
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(int(env->ui.lastKind()), kind);
     QCOMPARE(env->ui.lastText(), kAccess);
-    QCOMPARE(position(), QString("3"));
+    QCOMPARE(position(), shown);
     QCOMPARE(text("txtFabbricante"), QString("Riello"));
     QVERIFY(QFileInfo(env->path(f->file)).isDir());
   }

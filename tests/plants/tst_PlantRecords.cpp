@@ -37,11 +37,6 @@ class PlantRecords : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
 
-  static void addFamilies() {
-    QTest::addColumn<QString>("marker");
-    for (const char* m : {"tipo1", "tipo2", "tipo3", "tipo4"}) QTest::newRow(m) << QString(m);
-  }
-
  private slots:
   void init() {
     env = std::make_unique<TestEnv>();
@@ -49,7 +44,7 @@ class PlantRecords : public QObject {
   }
   void cleanup() { env.reset(); }
 
-  void aTypedCardIsStoredFieldByField_data() { addFamilies(); }
+  void aTypedCardIsStoredFieldByField_data() { AddPlantFamilies(); }
   void aTypedCardIsStoredFieldByField() {
     QFETCH(QString, marker);
     const PlantFileFormat& f = PlantFormat(marker);
@@ -98,7 +93,7 @@ class PlantRecords : public QObject {
     compareRecords(f, env->readFile(f.file), saved);
   }
 
-  void aCardWithMakerAndSurnameOnly_data() { addFamilies(); }
+  void aCardWithMakerAndSurnameOnly_data() { AddPlantFamilies(); }
   void aCardWithMakerAndSurnameOnly() {
     QFETCH(QString, marker);
     const PlantFileFormat& f = PlantFormat(marker);
