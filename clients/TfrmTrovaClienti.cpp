@@ -15,14 +15,6 @@ constexpr LinePiece kLine[] = {
     {"{Fabbricante} {Modello}", 32}, {"  Matr. "}, {"{Matricola}"},
 };
 
-constexpr InstructionLine kInstructions[] = {
-    {"lblRigo04",
-     "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare e premere il "
-     "pulsante Cerca."},
-    {"lblRigo05", "Lasciare in bianco tutti gli altri campi."},
-    {"lblRigo06", "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."},
-};
-
 constexpr SearchCriterion kCriteria[] = {
     {"txtCognome", "Cognome Cliente:", "{Cognome}", "effCampo01", 0, 0},
     {"txtNome", "Nome:", "{Nome}", "effCampo02", 0, 1},
@@ -38,7 +30,7 @@ constexpr SearchCriterion kCriteria[] = {
 
 const SearchWindowSpec kSpec{
     {"frmTrovaClienti", " Trova Clienti in archivio", "Rubrica Clienti", kClientRecord, kClientFile, kLine},
-    kInstructions,
+    StandardSearchInstructions(),
     kCriteria,
 };
 
@@ -124,8 +116,8 @@ void write(QWidget* window, const PickWrite& w, const Record& record) {
 
 std::span<const PickTarget> ClientPickTargets() { return kTargets; }
 
-void ClientPickFill(const QString& marker, const Record& record, int position) {
-  for (const PickTarget& t : kTargets) {
+void PickFill(std::span<const PickTarget> targets, const QString& marker, const Record& record, int position) {
+  for (const PickTarget& t : targets) {
     if (marker != QLatin1String(t.marker)) continue;
     QWidget* window = WindowSet::find(QString::fromLatin1(t.window));
     if (!window) return;
@@ -136,6 +128,10 @@ void ClientPickFill(const QString& marker, const Record& record, int position) {
     for (const PickWrite& w : t.writes) write(window, w, record);
     return;
   }
+}
+
+void ClientPickFill(const QString& marker, const Record& record, int position) {
+  PickFill(kTargets, marker, record, position);
 }
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : SearchWindow(kSpec, owner) {}

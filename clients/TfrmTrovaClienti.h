@@ -40,6 +40,10 @@ struct PickTarget {
 
 std::span<const PickTarget> ClientPickTargets();
 
+// Writes a record read at `position` into the target of `targets` that the marker names; a
+// marker none of them holds writes nothing. Every search's pick goes through it.
+void PickFill(std::span<const PickTarget> targets, const QString& marker, const Record& record, int position);
+
 // Writes a client record read at `position` into the window the marker names. A marker the
 // table does not hold writes nothing.
 void ClientPickFill(const QString& marker, const Record& record, int position);

@@ -187,9 +187,9 @@ ExportWindow::ExportWindow(const ExportWindowSpec& spec, QWidget* owner)
 
   for (const ExportColumn& c : spec.columns) {
     values_.push_back(c.value ? std::optional<RecordTemplate>(RecordTemplate(layout_, c.value)) : std::nullopt);
-    std::vector<std::pair<const PlacedField*, QString>> flags;
+    std::vector<std::pair<const PlacedField*, RecordTemplate>> flags;
     for (const FlagText& f : c.lastTicked)
-      flags.emplace_back(&layout_.field(QString::fromLatin1(f.flag)), QString::fromUtf8(f.text));
+      flags.emplace_back(&layout_.field(QString::fromLatin1(f.flag)), RecordTemplate(layout_, f.text));
     flags_.push_back(std::move(flags));
   }
 
@@ -226,10 +226,10 @@ void ExportWindow::fill() {
         if (values_[size_t(c)]) {
           values_[size_t(c)]->appendTo(row, record);
         } else if (!flags_[size_t(c)].empty()) {
-          QString chosen;
+          const RecordTemplate* chosen = nullptr;
           for (const auto& [flag, text] : flags_[size_t(c)])
-            if (record.text(*flag) == SiText()) chosen = text;
-          row += chosen;
+            if (record.text(*flag) == SiText()) chosen = &text;
+          if (chosen) chosen->appendTo(row, record);
         } else {
           row += computedCell(c, record);
         }

@@ -16,7 +16,8 @@ class ExportGridView;
 class QLabel;
 class QTableView;
 
-// A flag and the text its "Sì" writes: in a column of several, the last ticked one wins.
+// A flag and the text its "Sì" writes: in a column of several, the last ticked one wins. The
+// text is a pattern, so that an other-option can write its own field ("Sì. {AltroFluido}").
 struct FlagText {
   const char* flag;
   const char* text;
@@ -102,6 +103,6 @@ class ExportWindow : public DialogForm {
   void fill();
   ExportGridModel* model_;
   std::vector<std::optional<RecordTemplate>> values_;
-  std::vector<std::vector<std::pair<const PlacedField*, QString>>> flags_;
+  std::vector<std::vector<std::pair<const PlacedField*, RecordTemplate>>> flags_;
   bool fillFailed_ = false;
 };

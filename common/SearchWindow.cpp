@@ -30,7 +30,17 @@ class PressFilter : public QObject {
  private:
   std::function<void()> handler_;
 };
+
+constexpr InstructionLine kStandardInstructions[] = {
+    {"lblRigo04",
+     "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare e premere il "
+     "pulsante Cerca."},
+    {"lblRigo05", "Lasciare in bianco tutti gli altri campi."},
+    {"lblRigo06", "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."},
+};
 }  // namespace
+
+std::span<const InstructionLine> StandardSearchInstructions() { return kStandardInstructions; }
 
 bool ContainsFoldedAZ(QStringView haystack, QStringView needle) {
   if (needle.isEmpty()) return false;

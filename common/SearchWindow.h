@@ -15,6 +15,8 @@ struct InstructionLine {
   const char* name;
   const char* text;
 };
+// The three lines that open the criteria panel of the archive searches.
+std::span<const InstructionLine> StandardSearchInstructions();
 
 // One criterion: its edit, the label above it, the record text it is compared with, its glow,
 // and its place on the panel (row, column 0 or 1, span 2 for the full width).

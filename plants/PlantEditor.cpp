@@ -19,11 +19,8 @@
 #include "common/ProvinceCodes.h"
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
-
-const char* const kPlantNotBuiltSearch =
-    "La ricerca negli archivi impianti non è ancora disponibile in questa versione del programma.";
-const char* const kPlantNotBuiltExport =
-    "L'esportazione degli archivi impianti non è ancora disponibile in questa versione del programma.";
+#include "plants/PlantExport.h"
+#include "plants/PlantSearch.h"
 
 namespace {
 using K = CardItemKind;
@@ -240,8 +237,8 @@ void PlantEditor::accessFailure(EditorCommand command) {
     ShowError(this, text);
 }
 
-void PlantEditor::cmdTrovaClick() { ShowInformation(this, QString::fromUtf8(kPlantNotBuiltSearch)); }
-void PlantEditor::cmdEsportaClick() { ShowInformation(this, QString::fromUtf8(kPlantNotBuiltExport)); }
+void PlantEditor::cmdTrovaClick() { PlantSearch::open(this, QString::fromLatin1(family_.marker)); }
+void PlantEditor::cmdEsportaClick() { PlantExport::open(this, QString::fromLatin1(family_.marker)); }
 void PlantEditor::cmdFileClick() { AttachmentExchange::open(this, QString::fromLatin1(family_.marker)); }
 void PlantEditor::cmdStampaClick() {
   CardPrintout(this, QString::fromUtf8(kPlantCardTitle), family_.cardRows());

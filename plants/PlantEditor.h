@@ -71,5 +71,3 @@ std::vector<CardRow> Card(std::initializer_list<CardRow> plantRows);
 }  // namespace PlantCardRows
 
 inline const char* const kPlantCardTitle = "SCHEDA TECNICA IMPIANTO";
-extern const char* const kPlantNotBuiltSearch;
-extern const char* const kPlantNotBuiltExport;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 using K = PlaceholderKind;
@@ -45,6 +46,8 @@ ReportEditorPlaceholder::ReportEditorPlaceholder(const QString& name, const QStr
   setCaption(caption);
   QWidget* panel = BuildPlaceholderPanel(this, QStringLiteral("panContainer"), title);
   AddPlaceholderControls(panel, {kSectionA, sectionE}, 110);
+  connect(control<QPushButton>(QStringLiteral("cmdImporta")), &QPushButton::clicked, this,
+          [this] { cmdImportaClick(); });
 }
 
 void ReportEditorPlaceholder::FormShow() {

@@ -1,5 +1,7 @@
 #include "reports/ii/TfrmAllegatoII.h"
 
+#include "plants/PlantSearch.h"
+
 TfrmAllegatoII* frmAllegatoII = nullptr;
 
 namespace {
@@ -35,3 +37,5 @@ TfrmAllegatoII::TfrmAllegatoII()
           QStringLiteral("frmAllegatoII"), QStringLiteral(" Velontra Pro - Allegato II"),
           QString::fromUtf8("Allegato II - Rapporto di controllo di efficienza energetica tipo 1 (gruppi termici)"),
           kSectionE) {}
+
+void TfrmAllegatoII::cmdImportaClick() { PlantSearch::open(this, QStringLiteral("AllegatoII")); }

@@ -6,6 +6,7 @@ class TfrmAllegatoII : public ReportEditorPlaceholder {
   Q_OBJECT
  public:
   TfrmAllegatoII();
+  void cmdImportaClick() override;
 };
 
 extern TfrmAllegatoII* frmAllegatoII;

@@ -1,5 +1,7 @@
 #include "reports/iii/TfrmAllegatoIII.h"
 
+#include "plants/PlantSearch.h"
+
 TfrmAllegatoIII* frmAllegatoIII = nullptr;
 
 namespace {
@@ -27,3 +29,5 @@ TfrmAllegatoIII::TfrmAllegatoIII()
           QStringLiteral("frmAllegatoIII"), QStringLiteral(" Velontra Pro - Allegato III"),
           QString::fromUtf8("Allegato III - Rapporto di controllo di efficienza energetica tipo 2 (gruppi frigo)"),
           kSectionE) {}
+
+void TfrmAllegatoIII::cmdImportaClick() { PlantSearch::open(this, QStringLiteral("AllegatoIII")); }

@@ -6,6 +6,7 @@ class TfrmAllegatoIII : public ReportEditorPlaceholder {
   Q_OBJECT
  public:
   TfrmAllegatoIII();
+  void cmdImportaClick() override;
 };
 
 extern TfrmAllegatoIII* frmAllegatoIII;

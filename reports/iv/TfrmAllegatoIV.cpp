@@ -1,5 +1,7 @@
 #include "reports/iv/TfrmAllegatoIV.h"
 
+#include "plants/PlantSearch.h"
+
 TfrmAllegatoIV* frmAllegatoIV = nullptr;
 
 namespace {
@@ -30,3 +32,5 @@ TfrmAllegatoIV::TfrmAllegatoIV()
           QStringLiteral("frmAllegatoIV"), QStringLiteral(" Velontra Pro - Allegato IV"),
           QString::fromUtf8("Allegato IV - Rapporto di controllo di efficienza energetica tipo 3 (scambiatori)"),
           kSectionE) {}
+
+void TfrmAllegatoIV::cmdImportaClick() { PlantSearch::open(this, QStringLiteral("AllegatoIV")); }

@@ -6,6 +6,7 @@ class TfrmAllegatoIV : public ReportEditorPlaceholder {
   Q_OBJECT
  public:
   TfrmAllegatoIV();
+  void cmdImportaClick() override;
 };
 
 extern TfrmAllegatoIV* frmAllegatoIV;

@@ -1,5 +1,7 @@
 #include "reports/v/TfrmAllegatoV.h"
 
+#include "plants/PlantSearch.h"
+
 TfrmAllegatoV* frmAllegatoV = nullptr;
 
 namespace {
@@ -28,3 +30,5 @@ TfrmAllegatoV::TfrmAllegatoV()
           QStringLiteral("frmAllegatoV"), QStringLiteral(" Velontra Pro - Allegato V"),
           QString::fromUtf8("Allegato V - Rapporto di controllo di efficienza energetica tipo 4 (cogeneratori)"),
           kSectionE) {}
+
+void TfrmAllegatoV::cmdImportaClick() { PlantSearch::open(this, QStringLiteral("AllegatoV")); }

@@ -6,6 +6,7 @@ class TfrmAllegatoV : public ReportEditorPlaceholder {
   Q_OBJECT
  public:
   TfrmAllegatoV();
+  void cmdImportaClick() override;
 };
 
 extern TfrmAllegatoV* frmAllegatoV;
