@@ -8,7 +8,7 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
-// The copies prompt: "Numero copie da stampare", "Copies:" starting at "1". A value that is empty
+// The copies prompt: "Numero copie da stampare", "Copie:" starting at "1". A value that is empty
 // or holds anything but digits counts as 1; one too large for an integer shows an error.
 // Returns the copies, or -1 when the user cancelled or the value was refused.
 int AskCopies(QWidget* owner);

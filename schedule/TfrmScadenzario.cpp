@@ -1,8 +1,10 @@
 #include "schedule/TfrmScadenzario.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 
 #include "app/SectionPlaceholder.h"
+#include "clients/TfrmTrovaClienti.h"
 #include "common/ImageControls.h"
 #include "common/UiServices.h"
 
@@ -38,7 +40,11 @@ TfrmScadenzario::TfrmScadenzario() : SectionForm(QStringLiteral("frmScadenzario"
   calendar->setGeometry(20, 20, 320, 220);
   calendar->setSelectedDate(Ui().today());
   card->hide();
+  connect(control<QAbstractButton>(QStringLiteral("cmdImporta")), &QAbstractButton::clicked, this,
+          [this] { cmdImportaClick(); });
 }
+
+void TfrmScadenzario::cmdImportaClick() { TfrmTrovaClienti::open(this, QStringLiteral("scadenzario")); }
 
 void TfrmScadenzario::FormClose() {
   setCaption(QString::fromLatin1(kCaption));

@@ -8,6 +8,9 @@ class TfrmScadenzario : public SectionForm {
  public:
   TfrmScadenzario();
 
+  // The client search, whose pick fills the appointment's client controls.
+  void cmdImportaClick();
+
  protected:
   void FormClose() override;
 };

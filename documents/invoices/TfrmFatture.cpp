@@ -4,4 +4,5 @@ TfrmFatture* frmFatture = nullptr;
 
 TfrmFatture::TfrmFatture()
     : DocumentEditorPlaceholder(QStringLiteral("frmFatture"), QStringLiteral(" Velontra Pro - Emissione Fatture"),
-                                QStringLiteral("Emissione Fatture")) {}
+                                QStringLiteral("Emissione Fatture"),
+                                QStringLiteral("fatture")) {}

@@ -1,6 +1,11 @@
 #include "documents/quotes/DocumentEditorPlaceholder.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+
 #include "app/SectionPlaceholder.h"
+#include "clients/TfrmTrovaClienti.h"
+#include "common/ProvinceCodes.h"
 
 namespace {
 using K = PlaceholderKind;
@@ -28,12 +33,20 @@ const PlaceholderControl kClientBlock[] = {
 };
 }  // namespace
 
-DocumentEditorPlaceholder::DocumentEditorPlaceholder(const QString& name, const QString& caption, const QString& title)
-    : SectionForm(name), caption_(caption) {
+DocumentEditorPlaceholder::DocumentEditorPlaceholder(const QString& name, const QString& caption, const QString& title,
+                                                     const QString& marker)
+    : SectionForm(name), caption_(caption), marker_(marker) {
   setCaption(caption);
   QWidget* panel = BuildPlaceholderPanel(this, QStringLiteral("panContainer"), title);
   AddPlaceholderControls(panel, {kClientBlock}, 110);
+  auto* province = control<QComboBox>(QStringLiteral("txtProvCliente"));
+  for (const char* code : ProvinceCodes()) province->addItem(QString::fromLatin1(code));
+  province->setCurrentIndex(-1);
+  connect(control<QAbstractButton>(QStringLiteral("impCliente")), &QAbstractButton::clicked, this,
+          [this] { impClienteClick(); });
 }
+
+void DocumentEditorPlaceholder::impClienteClick() { TfrmTrovaClienti::open(this, marker_); }
 
 // Each show starts from the editor's own caption: a later start panel adds the year to it.
 void DocumentEditorPlaceholder::FormShow() { setCaption(caption_); }

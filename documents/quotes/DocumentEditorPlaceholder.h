@@ -6,11 +6,16 @@
 class DocumentEditorPlaceholder : public SectionForm {
   Q_OBJECT
  public:
-  DocumentEditorPlaceholder(const QString& name, const QString& caption, const QString& title);
+  // `marker` is what the editor's client search is told: "preventivi", "ricevute", "fatture".
+  DocumentEditorPlaceholder(const QString& name, const QString& caption, const QString& title, const QString& marker);
+
+  // The client search, whose pick fills the client block.
+  void impClienteClick();
 
  protected:
   void FormShow() override;
 
  private:
   QString caption_;
+  QString marker_;
 };

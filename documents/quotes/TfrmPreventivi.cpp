@@ -4,4 +4,5 @@ TfrmPreventivi* frmPreventivi = nullptr;
 
 TfrmPreventivi::TfrmPreventivi()
     : DocumentEditorPlaceholder(QStringLiteral("frmPreventivi"), QStringLiteral(" Velontra Pro - Emissione Preventivi"),
-                                QStringLiteral("Emissione Preventivi")) {}
+                                QStringLiteral("Emissione Preventivi"),
+                                QStringLiteral("preventivi")) {}

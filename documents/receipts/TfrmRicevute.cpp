@@ -4,4 +4,5 @@ TfrmRicevute* frmRicevute = nullptr;
 
 TfrmRicevute::TfrmRicevute()
     : DocumentEditorPlaceholder(QStringLiteral("frmRicevute"), QStringLiteral(" Velontra Pro - Emissione Ricevute"),
-                                QStringLiteral("Emissione Ricevute")) {}
+                                QStringLiteral("Emissione Ricevute"),
+                                QStringLiteral("ricevute")) {}

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "clients/TfrmAnagrafica.h"
 #include "common/CardPrintout.h"
@@ -89,6 +90,45 @@ class ClientCard : public QObject {
     print();
     QVERIFY(pdfs().isEmpty());
     if (step == 3) QCOMPARE(env->ui.lastText(), QString::fromUtf8(kInvalidCopiesText));
+  }
+
+  // Row k stands at (2k + 1)·hY, the footer of 19 rows at 41·hY, labels at hX and values at
+  // 15·hX, where hX = hY is the line height of the 14-unit title font (about 11.9 points).
+  void rowsStandAtOddStepsOfTheTitleLineHeight() {
+    frmAnagrafica->control<QLineEdit>("txtCognome")->setText("Rossi");
+    env->ui.inputAnswers = {QString("1")};
+    print();
+    QProcess p;
+    p.start("pdftotext", {"-bbox", env->ui.printFolder + "/job-1.pdf", "-"});
+    QVERIFY(p.waitForFinished());
+    struct Word {
+      double x, y;
+      QString text;
+    };
+    QList<Word> words;
+    const QRegularExpression re("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>");
+    for (auto m = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+      const auto w = m.next();
+      words.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3)});
+    }
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+      return std::pair(qRound(a.y), a.x) < std::pair(qRound(b.y), b.x);
+    });
+    // The first word of each printed line: title, 19 labels, footer.
+    QList<Word> starts;
+    for (const Word& w : words)
+      if (starts.isEmpty() || w.y > starts.last().y + 1) starts.append(w);
+    QCOMPARE(starts.size(), 21);
+    QCOMPARE(starts.first().text, QString("SCHEDA"));
+    QCOMPARE(starts.last().text, QString("Stampa"));
+    const double hY = (starts[1].y - starts[0].y) / 2;
+    QVERIFY2(hY > 11.5 && hY < 12.3, qPrintable(QString::number(hY)));
+    for (int k = 1; k <= 20; ++k) QVERIFY(qAbs(starts[k].y - starts[0].y - 2 * k * hY) < 0.2);
+    const double margin = starts[0].x - hY;  // the printable area's own offset on the sheet
+    for (const Word& start : starts) QVERIFY(qAbs(start.x - margin - hY) < 0.2);
+    const auto value = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "Rossi"; });
+    QVERIFY(value != words.end());
+    QVERIFY(qAbs(value->x - margin - 15 * hY) < 0.2);
   }
 
   void thePageReadsAsTheCard() {

@@ -34,6 +34,27 @@ QByteArray namedClient(const QByteArray& surname) {
   for (int flag : {312, 315, 318, 321, 1387, 1408}) f.append({flag, "No"});
   return clientBytes(f);
 }
+
+// The client record as the file format gives it: every field with its offset and capacity, and
+// the control that shows it.
+struct PlacedText {
+  int offset;
+  int capacity;
+  const char* control;
+};
+const PlacedText kTexts[] = {
+    {0, 30, "txtCognome"},      {31, 30, "txtNome"},          {62, 120, "txtRagione"},     {183, 50, "txtIndirizzo"},
+    {234, 10, "txtNum"},        {245, 50, "txtComune"},       {296, 2, "txtProv"},         {299, 12, "txtCap"},
+    {324, 30, "txtTelCasa"},    {355, 30, "txtTelUff"},       {386, 30, "txtTelCel"},      {417, 30, "txtFax"},
+    {448, 50, "txtEmail"},      {499, 50, "txtRecapito"},     {550, 16, "txtCodFisc"},     {567, 30, "txtCarta"},
+    {598, 30, "txtScadeCarta"}, {629, 11, "txtPartitaIva"},   {641, 27, "txtIban"},        {669, 50, "txtImpianto"},
+    {720, 50, "txtCatasto"},    {771, 30, "txtMatricola"},    {802, 30, "txtFabbricante"}, {833, 30, "txtModello"},
+    {864, 20, "txtPotenzaMax"}, {885, 250, "txtQuestioni"},   {1136, 250, "txtNote"},      {1429, 250, "lblFile01"},
+    {1680, 250, "lblFile02"},   {1931, 250, "lblFile03"},     {2182, 250, "lblDesc01"},    {2433, 250, "lblDesc02"},
+    {2684, 250, "lblDesc03"},
+};
+const QPair<int, const char*> kFlags[] = {{312, "chkProprietario"}, {315, "chkOccupante"}, {318, "chkAmministratore"},
+                                          {321, "chkTerzo"},        {1387, "chkRicontatta"}, {1408, "chkPubblicita"}};
 }  // namespace
 
 class ClientEditor : public QObject {
@@ -112,6 +133,91 @@ class ClientEditor : public QObject {
                                              {1408, "S\xEC"},
                                              {2433, "Contratto"}});
     QCOMPARE(env->readFile("Clienti.pro"), expected);
+  }
+
+  // Every field at its offset: each control filled one character past its capacity with a
+  // character of its own (one of them accented), so an overlap or a missing cut shows; the
+  // boxes alternate. Loading the record back shows each text cut to its capacity.
+  void everyFieldHasItsPlaceInTheRecord() {
+    QList<QPair<int, QByteArray>> expected;
+    int k = 0;
+    for (const PlacedText& t : kTexts) {
+      const char c = t.offset == 31 ? '\xE8' : char('A' + k++ % 26);  // the name in è
+      const QString value = QString(t.capacity + 1, QChar(uchar(c)));
+      QWidget* w = frmAnagrafica->control(t.control);
+      if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(value);
+      else
+        SetFieldText(w, value);
+      expected.append({t.offset, QByteArray(t.capacity, c)});
+    }
+    for (int i = 0; i < 6; ++i) {
+      box(kFlags[i].second)->setChecked(i % 2 == 1);
+      expected.append({kFlags[i].first, i % 2 == 1 ? QByteArray("S\xEC") : QByteArray("No")});
+    }
+    click("cmdSalva");
+    QCOMPARE(env->readFile("Clienti.pro"), clientBytes(expected));
+
+    click("cmdNuovo");
+    click("cmdPrimo");
+    QCOMPARE(position(), QString("1"));
+    for (size_t i = 0; i < std::size(kTexts); ++i) {
+      QWidget* w = frmAnagrafica->control(kTexts[i].control);
+      const QString shown = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text() : FieldText(w);
+      QCOMPARE(shown, QString::fromLatin1(expected[i].second));
+    }
+    for (int i = 0; i < 6; ++i) QCOMPARE(box(kFlags[i].second)->isChecked(), i % 2 == 1);
+  }
+
+  // A damaged or missing Clienti.pro: the editor reads whole records only, clamps what a length
+  // byte claims, and creates a missing file empty.
+  void aDamagedArchive_data() {
+    QTest::addColumn<QByteArray>("file");  // null: no file at all
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("size");
+    const QByteArray tail = namedClient("C1") + namedClient("C2") + QByteArray(100, 'z');
+    QByteArray clamped = namedClient("x");
+    clamped[0] = char(0xFF);  // surname: 30 A, then the name's length byte, also above capacity
+    clamped.replace(1, 30, QByteArray(30, 'A'));
+    clamped[31] = char(0xFF);
+    clamped.replace(32, 30, QByteArray(30, 'B'));
+    clamped[321] = char(0xFF);  // a flag that claims more than its two characters
+    clamped.replace(322, 2, "S\xEC");
+    clamped[2684] = char(0xFF);  // the last field: never read past the record
+    QTest::newRow("missing: created empty by a reading command") << QByteArray() << "" << "cmdPrimo" << "" << "keep" << kEmpty << 0;
+    QTest::newRow("partial tail: last is the last whole record") << tail << "" << "cmdUltimo" << "2" << "C2" << "" << int(tail.size());
+    QTest::newRow("partial tail: next at the last record") << tail << "2" << "cmdAvanti" << "2" << "keep" << "" << int(tail.size());
+    QTest::newRow("partial tail: a new card overwrites it") << tail << "" << "cmdSalva" << "3" << "keep"
+                                                            << "La scheda corrente è stata inserita in archivio." << 3 * kSize;
+    QTest::newRow("length bytes above capacity") << clamped << "" << "cmdPrimo" << "1" << QString(30, 'A') << "" << kSize;
+  }
+  void aDamagedArchive() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, from);
+    QFETCH(QString, command);
+    QFETCH(QString, to);
+    QFETCH(QString, surname);
+    QFETCH(QString, message);
+    QFETCH(int, size);
+    if (!file.isNull()) env->writeFile("Clienti.pro", file);
+    edit("txtCognome")->setText("keep");
+    edit("txtNome")->setText("Mario");
+    frmAnagrafica->control<QLabel>("lblPosizione")->setText(from);
+    click(command.toLatin1().constData());
+    QCOMPARE(position(), to);
+    QCOMPARE(edit("txtCognome")->text(), surname);
+    QCOMPARE(env->ui.lastText(), message);
+    QCOMPARE(env->readFile("Clienti.pro").size(), size);
+    if (command == "cmdSalva") QCOMPARE(stored(3), namedClient("keep"));
+    if (surname == QString(30, 'A')) {
+      QCOMPARE(edit("txtNome")->text(), QString(30, 'B'));
+      QVERIFY(box("chkTerzo")->isChecked());
+      QCOMPARE(frmAnagrafica->control<QLabel>("lblDesc03")->text(), QString());
+    }
   }
 
   void saveOverwritesAtThePositionAndAppendsWithout() {

@@ -162,17 +162,22 @@ class ClientExport : public QObject {
   }
 
   void theGridHasItsOwnHeaders() {
+    const QList<QPair<QString, int>> grid = {
+        {"N.", 60}, {"Cognome Cliente", 200}, {"Nome", 200}, {"Ragione Sociale", 250},
+        {"Recapito preferenziale", 180}, {"Indirizzo", 250}, {QString::fromUtf16(u"Città"), 250}, {"CAP", 80},
+        {QString::fromUtf16(u"Titolo di responsabilità"), 250}, {"Tel. casa", 150}, {"Tel. ufficio", 150},
+        {"Tel. cellulare", 150}, {"Fax", 150}, {"E-mail", 250}, {"Codice fiscale", 200},
+        {"Carta di credito n.", 250}, {"Data scadenza", 150}, {"Partita IVA", 150}, {"IBAN", 250},
+        {"Tipologia impianto", 250}, {"Codice catasto", 250}, {"Matricola", 180}, {"Fabbricante e modello", 250},
+        {"Potenza termica nominale totale max", 250}, {"Questioni in sospeso", 350}, {"Note", 350}};
     auto w = open();
-    QStringList headers;
-    for (int c = 0; c < 26; ++c) headers << w->grid()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    QCOMPARE(headers[0], QString("N."));
-    QCOMPARE(headers[5], QString("Indirizzo"));
-    QCOMPARE(headers[6], QString::fromUtf16(u"Città"));
-    QCOMPARE(headers[23], QString("Potenza termica nominale totale max"));
-    auto* grid = w->control<QTableView>("grdRecords");
-    QCOMPARE(grid->columnWidth(0), 60);
-    QCOMPARE(grid->columnWidth(4), 180);
-    QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 21);
+    auto* view = w->control<QTableView>("grdRecords");
+    QCOMPARE(w->grid()->columnCount(), int(grid.size()));
+    for (int c = 0; c < grid.size(); ++c) {
+      QCOMPARE(w->grid()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), grid[c].first);
+      QCOMPARE(view->columnWidth(c), grid[c].second);
+    }
+    QCOMPARE(view->verticalHeader()->defaultSectionSize(), 21);
   }
 
   void onlyMakerAndPowerCanBeChangedAndTheChangeIsExported() {

@@ -32,6 +32,8 @@ class ClientFields : public QObject {
         QTest::keyClick(target, Qt::Key_Return);
       } else if (keys[i] == u'\t') {
         QTest::keyClick(target, Qt::Key_Tab);
+      } else if (keys[i].unicode() > 127) {  // beyond what keyClicks knows
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(keys[i]), Qt::NoModifier);
       } else {
         QTest::keyClicks(target, QString(keys[i]));
       }
@@ -54,11 +56,15 @@ class ClientFields : public QObject {
     QTest::newRow("plain field keeps blanks inside") << "txtCognome" << "De Luca " << "De Luca " << "txtCognome";
     QTest::newRow("province upper-cased and cut") << "txtProv" << "rmx" << "RM" << "txtProv";
     QTest::newRow("fiscal code upper-cased") << "txtCodFisc" << "rss mra" << "RSSMRA" << "txtCodFisc";
+    QTest::newRow("accented letters keep their case") << "txtIban" << QString::fromUtf16(u"àbì") << QString::fromUtf16(u"àBì") << "txtIban";
     QTest::newRow("iban in groups loses its blanks") << "txtIban" << "it60 x054" << "IT60X054" << "txtIban";
     QTest::newRow("email loses a typed blank") << "txtEmail" << "a b@c.it" << "ab@c.it" << "txtEmail";
     QTest::newRow("card swallows letters, signs, blank, tab, home, end")
         << "txtCarta" << "4a5-6 7\t^H^E^U8" << "45678" << "txtCarta";
     QTest::newRow("card keeps editing keys") << "txtCarta" << "123^L^B9" << "193" << "txtCarta";
+    QTest::newRow("home does not move the caret") << "txtCarta" << "12^H3" << "123" << "txtCarta";
+    QTest::newRow("end does not move the caret") << "txtPartitaIva" << "12^L^E3" << "132" << "txtPartitaIva";
+    QTest::newRow("home works in other fields") << "txtCap" << "12^H3" << "312" << "txtCap";
     QTest::newRow("vat number digits only") << "txtPartitaIva" << "12,34.5" << "12345" << "txtPartitaIva";
     QTest::newRow("enter moves on from a digits field") << "txtCarta" << "1\n" << "1" << "txtScadeCarta";
     QTest::newRow("enter moves on") << "txtCognome" << "Rossi\n" << "Rossi" << "txtNome";

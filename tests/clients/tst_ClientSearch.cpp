@@ -237,19 +237,36 @@ class ClientSearch : public QObject {
     QVERIFY(w->control("panAvvio")->isVisible());
   }
 
-  void theEditorOpensTheSearchWithItsMarker() {
+  // Every opener but the plant editors: a fresh search owned by the opener, with its marker,
+  // freed after use.
+  void everyOpenerGivesItsMarker_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("marker");
+    QTest::newRow("client editor") << "frmAnagrafica" << "cmdTrova" << "anagrafica";
+    QTest::newRow("schedule") << "frmScadenzario" << "cmdImporta" << "scadenzario";
+    QTest::newRow("quotes") << "frmPreventivi" << "impCliente" << "preventivi";
+    QTest::newRow("receipts") << "frmRicevute" << "impCliente" << "ricevute";
+    QTest::newRow("invoices") << "frmFatture" << "impCliente" << "fatture";
+  }
+  void everyOpenerGivesItsMarker() {
+    QFETCH(QString, window);
+    QFETCH(QString, command);
+    QFETCH(QString, marker);
     env->createWindows();
-    QString marker;
+    QWidget* opener = WindowSet::find(window);
+    QVERIFY(opener);
+    QString given;
     QWidget* owner = nullptr;
     env->ui.modalHandlers = {[&](QDialog* d) {
-      marker = Control<QLabel>(d, "lblMemory")->text();
+      given = Control<QLabel>(d, "lblMemory")->text();
       owner = d->parentWidget();
     }};
-    QTest::mouseClick(frmAnagrafica->control<QPushButton>("cmdTrova"), Qt::LeftButton);
+    Control<QAbstractButton>(opener, command)->click();
     QCOMPARE(env->ui.modalsShown, QStringList{"frmTrovaClienti"});
-    QCOMPARE(marker, QString("anagrafica"));
-    QCOMPARE(owner, frmAnagrafica);
-    QVERIFY(frmAnagrafica->findChildren<TfrmTrovaClienti*>().isEmpty());
+    QCOMPARE(given, marker);
+    QCOMPARE(owner, opener);
+    QVERIFY(opener->findChildren<TfrmTrovaClienti*>().isEmpty());
   }
 
   // The client editor takes the whole card; its flags follow the reading rule.
