@@ -151,8 +151,10 @@ class ClientExport : public QObject {
     QCOMPARE(env->readFile("Clienti.xls"), ExpectedFile({row}));
   }
 
+  // A partial record after the third is no record.
   void threeClientsGiveThreeNumberedRows() {
-    env->writeFile("Clienti.pro", ClientArchive({{{"Cognome", "A"}}, {{"Cognome", "B"}}, {{"Cognome", "C"}}}));
+    env->writeFile("Clienti.pro",
+                   ClientArchive({{{"Cognome", "A"}}, {{"Cognome", "B"}}, {{"Cognome", "C"}}}) + QByteArray(2934, 'D'));
     auto w = open();
     QCOMPARE(w->grid()->rowCount(), 3);
     for (int i = 0; i < 3; ++i)
