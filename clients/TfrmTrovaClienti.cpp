@@ -87,8 +87,6 @@ constexpr PickTarget kTargets[] = {
     {"ricevute", "frmRicevute", kDocumentClient},
     {"preventivi", "frmPreventivi", kDocumentClient},
     {"scadenzario", "frmScadenzario", kAppointment},
-    // The plant editors carry these controls once they are built; until then a control the
-    // window does not have yet is passed over.
     {"tipo1", "frmTipo1", kResponsibleParty},
     {"tipo2", "frmTipo2", kResponsibleParty},
     {"tipo3", "frmTipo3", kResponsibleParty},

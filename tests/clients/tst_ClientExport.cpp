@@ -15,6 +15,7 @@
 #include "common/ImageControls.h"
 #include "common/ListWindow.h"
 #include "tests/clients/ClientFixtures.h"
+#include "tests/support/ExpectedSpreadsheet.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -29,39 +30,9 @@ const QList<QPair<QString, int>> kFileColumns = {
     {"Fabbricante e modello", 250}, {"Potenza termica nominale totale max", 280}, {"Questioni in sospeso", 350},
     {"Note", 350}};
 
-QByteArray Win1252(const QString& s) {
-  QByteArray out;
-  for (QChar c : s) out += c == QChar(0x20AC) ? '\x80' : char(c.unicode() < 256 ? c.unicode() : '?');
-  return out;
-}
-
 // The whole file, built piece by piece from its format.
 QByteArray ExpectedFile(const QList<QStringList>& rows) {
-  QByteArray f =
-      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-      "xmlns=\"http://www.w3.org/TR/REC-html40\">"
-      "<head>"
-      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-      "<!--[if gte mso 9]><xml>"
-      "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-      "<x:Name>Anagrafica Clienti</x:Name>"
-      "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-      "</x:Pane></x:Panes>"
-      "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-      "<x:ProtectScenarios>False</x:ProtectScenarios>"
-      "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-      "</xml><![endif]-->"
-      "</head><body><table x:str><tr>";
-  for (const auto& [header, width] : kFileColumns)
-    f += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" +
-         Win1252(header) + "</td>";
-  f += "</tr>";
-  for (const QStringList& row : rows) {
-    f += "<tr>";
-    for (const QString& cell : row) f += "<td style=\"text-align: left;\">" + Win1252(cell) + "</td>";
-    f += "</tr>";
-  }
-  return f + "</table></body></html>";
+  return ExpectedSpreadsheet("Anagrafica Clienti", kFileColumns, rows);
 }
 
 QStringList EmptyRow() { return QStringList(25, QString()); }
