@@ -30,12 +30,12 @@ namespace {
 const char* const kAttachmentLabels[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
 }
 
-ArchiveEditor::ArchiveEditor(const ArchiveEditorSpec& spec)
-    : SectionForm(QString::fromLatin1(spec.objectName)), spec_(spec), layout_(RecordLayout::of(spec.record)) {
-  setCaption(QString::fromUtf8(spec.caption));
+ArchiveEditor::ArchiveEditor(const ArchiveEditorDesign& design)
+    : SectionForm(QString::fromLatin1(design.objectName)), design_(design), layout_(RecordLayout::of(design.record)) {
+  setCaption(QString::fromUtf8(design.caption));
   setFont(Fonts::tahoma(12));
   buildWindow();
-  ApplyFieldTable(this, spec.fields);
+  ApplyFieldTable(this, design.fields);
   onClick("cmdNuovo", [this] { cmdNuovoClick(); });
   onClick("cmdSalva", [this] { cmdSalvaClick(); });
   onClick("cmdPrimo", [this] { cmdPrimoClick(); });
@@ -58,7 +58,7 @@ void ArchiveEditor::buildWindow() {
   card->setObjectName(QStringLiteral("panCard"));
   auto* cardGrid = new QGridLayout(card);
   QList<QWidget*> background;
-  for (const CardSection& s : spec_.card)
+  for (const CardSection& s : design_.card)
     cardGrid->addWidget(buildSection(s, card, background), s.row, s.column, s.rowSpan, s.columnSpan);
 
   auto* bottom = new QWidget(this);
@@ -67,7 +67,7 @@ void ArchiveEditor::buildWindow() {
   panInfo = MakeLabel(bottom, "panInfo", QString(), {});
   strip->addWidget(panInfo, 1);
 
-  if (spec_.commandBar) {
+  if (design_.commandBar) {
     grid->addWidget(buildCommandBar(background), 0, 0);
     grid->addWidget(card, 1, 0);
     grid->addWidget(bottom, 2, 0);
@@ -105,14 +105,14 @@ void ArchiveEditor::buildWindow() {
   if (layout_.blockOffset(QStringLiteral("AttachmentBlock")) >= 0)
     for (const char* name : kAttachmentLabels) MakeHiddenLabel(this, QString::fromLatin1(name));
 
-  AttachHints(this, panInfo, spec_.hints, background);
+  AttachHints(this, panInfo, design_.hints, background);
 }
 
 QWidget* ArchiveEditor::buildCommandColumn() {
   auto* commands = new QWidget(this);
   commands->setObjectName(QStringLiteral("panComandi"));
   auto* column = new QVBoxLayout(commands);
-  for (const CommandSpec& c : spec_.commands) {
+  for (const CommandDesign& c : design_.commands) {
     auto* b = new CommandButton(QString::fromUtf8(c.caption), commands);
     b->setObjectName(QString::fromLatin1(c.name));
     b->setMinimumHeight(34);
@@ -129,7 +129,7 @@ QWidget* ArchiveEditor::buildCommandBar(QList<QWidget*>& background) {
   row->setContentsMargins(0, 0, 0, 0);
   QWidget* group = bar;
   QHBoxLayout* groupRow = row;
-  for (const CommandSpec& c : spec_.commands) {
+  for (const CommandDesign& c : design_.commands) {
     const QString name = QString::fromLatin1(c.name);
     if (!c.caption) {
       auto* panel = new QFrame(bar);
@@ -351,7 +351,7 @@ QWidget* ArchiveEditor::buildSection(const CardSection& section, QWidget* card, 
   return frame;
 }
 
-QString ArchiveEditor::archivePath() const { return RecordFile::archivePath(QString::fromLatin1(spec_.fileName)); }
+QString ArchiveEditor::archivePath() const { return RecordFile::archivePath(QString::fromLatin1(design_.fileName)); }
 
 Record ArchiveEditor::cardRecord() const {
   Record r(layout_);
@@ -393,11 +393,11 @@ void ArchiveEditor::cmdNuovoClick() {
   ClearCard(this, Record(layout_));
   clearAttachments();
   clearPosition();
-  Control(this, QString::fromLatin1(spec_.firstField))->setFocus();
+  Control(this, QString::fromLatin1(design_.firstField))->setFocus();
 }
 
 void ArchiveEditor::cmdSalvaClick() {
-  for (const RequiredField& r : spec_.required) {
+  for (const RequiredField& r : design_.required) {
     QWidget* c = Control(this, QString::fromLatin1(r.control));
     if (TrimText(FieldText(c)).isEmpty()) {
       ShowWarning(this, QString::fromUtf8(r.message));
@@ -514,7 +514,7 @@ void ArchiveEditor::cmdDuplicaClick() {
     accessFailure(EditorCommand::Duplicate);
     return;
   }
-  Control(this, QString::fromLatin1(spec_.firstField))->setFocus();
+  Control(this, QString::fromLatin1(design_.firstField))->setFocus();
   ShowInformation(this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                                        "Al termine premere Salva per inserire la scheda in archivio."));
 }
@@ -531,9 +531,9 @@ void ArchiveEditor::cmdEliminaClick() {
   Record blank(layout_);
   for (const PlacedField& f : layout_.fields())
     if (f.kind == FieldKind::Flag) blank.setFlag(f.name, false);
-  blank.setText(QString::fromLatin1(spec_.blankTitleField), QStringLiteral("SCHEDA VUOTA"));
-  if (spec_.blankNoteField)
-    blank.setText(QString::fromLatin1(spec_.blankNoteField),
+  blank.setText(QString::fromLatin1(design_.blankTitleField), QStringLiteral("SCHEDA VUOTA"));
+  if (design_.blankNoteField)
+    blank.setText(QString::fromLatin1(design_.blankNoteField),
                   QStringLiteral("Scheda disponibile per registrare nuovi dati."));
   try {
     const int p = shownPosition();
@@ -550,5 +550,5 @@ void ArchiveEditor::cmdEliminaClick() {
   ShowInformation(this, QStringLiteral("La cancellazione dei campi di testo è stata completata con successo.\r\n\r\n"
                                        "Sarà possibile in qualsiasi momento utilizzare questa scheda vuota per "
                                        "inserire nuovi dati."));
-  Control(this, QString::fromLatin1(spec_.firstField))->setFocus();
+  Control(this, QString::fromLatin1(design_.firstField))->setFocus();
 }

@@ -57,7 +57,7 @@ struct CardSection {
 
 // A command. In a command bar an entry without caption starts a white panel of that name for
 // the commands after it, and "lblPosizione" places the position label.
-struct CommandSpec {
+struct CommandDesign {
   const char* name;
   const char* caption;
 };
@@ -67,15 +67,15 @@ struct RequiredField {
   const char* message;
 };
 
-struct ArchiveEditorSpec {
+struct ArchiveEditorDesign {
   const char* objectName;
   const char* caption;
   std::span<const RecordField> record;
   const char* fileName;
   std::span<const CardSection> card;
-  std::span<const FieldSpec> fields;
-  std::span<const CommandSpec> commands;  // the command column, top to bottom
-  std::span<const HintSpec> hints;
+  std::span<const FieldDesign> fields;
+  std::span<const CommandDesign> commands;  // the command column, top to bottom
+  std::span<const HintDesign> hints;
   std::span<const RequiredField> required;  // checked by Save, in order, before the file is opened
   const char* firstField;                   // the focus of a new card
   const char* blankTitleField;              // Delete's blank card: "SCHEDA VUOTA" here
@@ -108,7 +108,7 @@ class ArchiveEditor : public SectionForm {
   QString archivePath() const;
 
  protected:
-  explicit ArchiveEditor(const ArchiveEditorSpec& spec);
+  explicit ArchiveEditor(const ArchiveEditorDesign& design);
 
   void FormShow() override { cmdNuovoClick(); }
   // Connects a command or button to a handler.
@@ -131,7 +131,7 @@ class ArchiveEditor : public SectionForm {
   // Reads the record at `index` (from 0) of an open file and loads it.
   void loadAt(RecordFile& file, int index);
 
-  const ArchiveEditorSpec& spec_;
+  const ArchiveEditorDesign& design_;
   const RecordLayout& layout_;
 };
 

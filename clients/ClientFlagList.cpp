@@ -8,7 +8,7 @@ const LinePiece kClientListLine[7] = {
     {"{Fabbricante} {Modello}"}, {" Matr. "}, {"{Matricola}"},
 };
 
-ClientFlagList::ClientFlagList(const ListWindowSpec& spec, QWidget* owner) : ListWindow(spec, owner) {}
+ClientFlagList::ClientFlagList(const ListWindowDesign& design, QWidget* owner) : ListWindow(design, owner) {}
 
 void ClientFlagList::pick(const Record& record, int position) {
   if (auto* editor = qobject_cast<ArchiveEditor*>(WindowSet::find(QStringLiteral("frmAnagrafica"))))

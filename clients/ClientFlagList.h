@@ -7,7 +7,7 @@
 class ClientFlagList : public ListWindow {
   Q_OBJECT
  protected:
-  ClientFlagList(const ListWindowSpec& spec, QWidget* owner);
+  ClientFlagList(const ListWindowDesign& design, QWidget* owner);
   void pick(const Record& record, int position) override;
 };
 

@@ -82,7 +82,7 @@ constexpr CardSection kCard[] = {
 
 using F = KeyFilter;
 using R = TypingRule;
-constexpr FieldSpec kFields[] = {
+constexpr FieldDesign kFields[] = {
     {"txtCognome", 30, "txtNome"},
     {"txtNome", 30, "txtRagione"},
     {"txtRagione", 120, "txtIndirizzo"},
@@ -112,7 +112,7 @@ constexpr FieldSpec kFields[] = {
     {"txtNote", 250, "txtCognome"},
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandDesign kCommands[] = {
     {"cmdNuovo", "Nuovo"},          {"cmdDuplica", "Duplica"},
     {"cmdSalva", "Salva"},          {"cmdTrova", "Trova"},
     {"cmdStampa", "Stampa"},        {"cmdEsporta", "Esporta archivio"},
@@ -121,7 +121,7 @@ constexpr CommandSpec kCommands[] = {
     {"cmdGuida", "Guida"},          {"cmdEsci", "Esci"},
 };
 
-constexpr HintSpec kHints[] = {
+constexpr HintDesign kHints[] = {
     {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
     {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
     {"cmdSalva", "Salva la scheda corrente in archivio."},
@@ -154,7 +154,7 @@ constexpr RequiredField kRequired[] = {
     {"txtNome", "Attenzione: per salvare la scheda è necessario indicare il nome del Cliente."},
 };
 
-const ArchiveEditorSpec kSpec{
+const ArchiveEditorDesign kDesign{
     "frmAnagrafica", " Velontra Pro - Anagrafica Clienti", kClientRecord, kClientFile, kCard, kFields,
     kCommands,       kHints,                               kRequired,     "txtCognome", "Cognome", "Note",
 };
@@ -208,7 +208,7 @@ const std::vector<CardRow>& ClientCardRows() {
   return rows;
 }
 
-TfrmAnagrafica::TfrmAnagrafica() : ArchiveEditor(kSpec) {
+TfrmAnagrafica::TfrmAnagrafica() : ArchiveEditor(kDesign) {
   fillList(control<QComboBox>("txtProv"), ProvinceCodes());
   fillList(control<QComboBox>("txtImpianto"), kPlantTypes);
   panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));

@@ -42,7 +42,7 @@ constexpr ExportColumn kColumns[] = {
 };
 static_assert(std::size(kColumns) == 25);
 
-const ExportWindowSpec kSpec{
+const ExportWindowDesign kDesign{
     "frmExpClienti", " Esporta archivio Clienti in Microsoft Excel", kClientRecord, kClientFile, "Clienti.xls",
     "Anagrafica Clienti", kColumns,
 };
@@ -50,7 +50,7 @@ const ExportWindowSpec kSpec{
 
 std::span<const ExportColumn> ClientExportColumns() { return kColumns; }
 
-TfrmExpClienti::TfrmExpClienti(QWidget* owner) : ExportWindow(kSpec, owner) {}
+TfrmExpClienti::TfrmExpClienti(QWidget* owner) : ExportWindow(kDesign, owner) {}
 
 void TfrmExpClienti::cmdGuidaClick() {
   HelpWindowFill(this, LoadHelpTopic(QStringLiteral(":/help/clients.txt"), QStringLiteral("esportazione")));

@@ -3,9 +3,9 @@
 #include "clients/ClientRecord.h"
 
 namespace {
-const ListWindowSpec kSpec{
+const ListWindowDesign kDesign{
     "frmPubblicita", " Clienti che accettano pubblicità", "Clienti che accettano pubblicità", kClientRecord, kClientFile, kClientListLine, "Pubblicita",
 };
 }  // namespace
 
-TfrmPubblicita::TfrmPubblicita(QWidget* owner) : ClientFlagList(kSpec, owner) {}
+TfrmPubblicita::TfrmPubblicita(QWidget* owner) : ClientFlagList(kDesign, owner) {}

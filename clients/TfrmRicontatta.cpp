@@ -3,9 +3,9 @@
 #include "clients/ClientRecord.h"
 
 namespace {
-const ListWindowSpec kSpec{
+const ListWindowDesign kDesign{
     "frmRicontatta", " Clienti da ricontattare", "Clienti da ricontattare", kClientRecord, kClientFile, kClientListLine, "Ricontatta",
 };
 }  // namespace
 
-TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ClientFlagList(kSpec, owner) {}
+TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ClientFlagList(kDesign, owner) {}

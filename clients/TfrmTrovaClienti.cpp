@@ -28,7 +28,7 @@ constexpr SearchCriterion kCriteria[] = {
     {"txtNote", "Note:", "{Note}", "effCampo10", 5, 0, 2},
 };
 
-const SearchWindowSpec kSpec{
+const SearchWindowDesign kDesign{
     {"frmTrovaClienti", " Trova Clienti in archivio", "Rubrica Clienti", kClientRecord, kClientFile, kLine},
     StandardSearchInstructions(),
     kCriteria,
@@ -132,7 +132,7 @@ void ClientPickFill(const QString& marker, const Record& record, int position) {
   PickFill(kTargets, marker, record, position);
 }
 
-TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : SearchWindow(kSpec, owner) {}
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : SearchWindow(kDesign, owner) {}
 
 void TfrmTrovaClienti::open(QWidget* owner, const QString& marker) {
   auto search = std::make_unique<TfrmTrovaClienti>(owner);

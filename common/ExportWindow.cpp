@@ -24,7 +24,7 @@ const char* const kExportFailureText =
 namespace {
 constexpr int kDesignedRows = 10;
 
-constexpr HintSpec kHints[] = {
+constexpr HintDesign kHints[] = {
     {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
     {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", "Esci da questo ambiente di lavoro."},
@@ -130,9 +130,9 @@ void ExportGridModel::setRows(std::vector<QString> rows, std::vector<quint32> bo
   endResetModel();
 }
 
-ExportWindow::ExportWindow(const ExportWindowSpec& spec, QWidget* owner)
-    : DialogForm(QString::fromLatin1(spec.objectName), owner), spec_(spec), layout_(RecordLayout::of(spec.record)) {
-  setCaption(QString::fromUtf8(spec.caption));
+ExportWindow::ExportWindow(const ExportWindowDesign& design, QWidget* owner)
+    : DialogForm(QString::fromLatin1(design.objectName), owner), design_(design), layout_(RecordLayout::of(design.record)) {
+  setCaption(QString::fromUtf8(design.caption));
   setClientSize(862, 560);
   removeTitleButtons();
   setAutoFillBackground(true);
@@ -150,7 +150,7 @@ ExportWindow::ExportWindow(const ExportWindowSpec& spec, QWidget* owner)
   white.setColor(QPalette::Window, Qt::white);
   shpSfondo->setPalette(white);
   MakePicture(shpSfondo, QStringLiteral("imgLogo"), {8, 6, 520, 60},
-              TextPicture({520, 60}, QString::fromUtf8(spec.caption).mid(1), Fonts::verdana(16, true),
+              TextPicture({520, 60}, QString::fromUtf8(design.caption).mid(1), Fonts::verdana(16, true),
                           QColor(0x1F, 0x3A, 0x7A)));
   MakePicture(shpSfondo, QStringLiteral("icoHand"), {600, 16, 40, 40},
               TextPicture({40, 40}, QString(QChar(0x261E)), Fonts::verdana(30), QColor(0x1F, 0x3A, 0x7A)));
@@ -158,7 +158,7 @@ ExportWindow::ExportWindow(const ExportWindowSpec& spec, QWidget* owner)
   auto* cmdGuida = MakeImage(shpSfondo, QStringLiteral("cmdGuida"), {711, 14, 44, 44}, Picture(QStringLiteral("guida")));
   auto* cmdEsci = MakeImage(shpSfondo, QStringLiteral("cmdEsci"), {771, 14, 44, 44}, Picture(QStringLiteral("esci")));
 
-  model_ = new ExportGridModel(spec.columns, this);
+  model_ = new ExportGridModel(design.columns, this);
   grdRecords = new ExportGridView(panContainer);
   grdRecords->setObjectName(QStringLiteral("grdRecords"));
   grdRecords->setGeometry(8, 80, 821, 409);
@@ -172,7 +172,7 @@ ExportWindow::ExportWindow(const ExportWindowSpec& spec, QWidget* owner)
                               QAbstractItemView::AnyKeyPressed);
   grdRecords->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grdRecords->setColumnWidth(0, 60);
-  for (size_t c = 0; c < spec.columns.size(); ++c) grdRecords->setColumnWidth(int(c) + 1, spec.columns[c].gridWidth);
+  for (size_t c = 0; c < design.columns.size(); ++c) grdRecords->setColumnWidth(int(c) + 1, design.columns[c].gridWidth);
   model_->setEmptyRows(kDesignedRows);
 
   auto* shpInfo = new QWidget(panContainer);
@@ -185,7 +185,7 @@ ExportWindow::ExportWindow(const ExportWindowSpec& spec, QWidget* owner)
   panInfo = MakeLabel(shpInfo, "panInfo", QStringLiteral("Esportazione archivio in Microsoft Excel."), {12, 6, 813, 24},
                       Fonts::tahoma(12), Qt::white);
 
-  for (const ExportColumn& c : spec.columns) {
+  for (const ExportColumn& c : design.columns) {
     values_.push_back(c.value ? std::optional<RecordTemplate>(RecordTemplate(layout_, c.value)) : std::nullopt);
     std::vector<std::pair<const PlacedField*, RecordTemplate>> flags;
     for (const FlagText& f : c.lastTicked)
@@ -200,14 +200,14 @@ ExportWindow::ExportWindow(const ExportWindowSpec& spec, QWidget* owner)
   centerOnScreen();
 }
 
-QString ExportWindow::archivePath() const { return DataFolder::file(QString::fromLatin1(spec_.archiveFile)); }
+QString ExportWindow::archivePath() const { return DataFolder::file(QString::fromLatin1(design_.archiveFile)); }
 
 QString ExportWindow::computedCell(int, const Record&) const { return {}; }
 
 void ExportWindow::FormShow() { fill(); }
 
 void ExportWindow::fill() {
-  const int width = int(spec_.columns.size());
+  const int width = int(design_.columns.size());
   try {
     RecordFile file(archivePath(), layout_.size());
     const int n = file.count();
@@ -257,11 +257,11 @@ void ExportWindow::cmdEsportaClick() {
     return;
   grdRecords->commitOpenEditor();
   QList<ExportColumnFormat> formats;
-  for (const ExportColumn& c : spec_.columns)
+  for (const ExportColumn& c : design_.columns)
     formats.append({QString::fromUtf8(c.fileHeader), c.fileWidth, c.rightAligned});
-  const QString fileName = QString::fromLatin1(spec_.exportFile);
+  const QString fileName = QString::fromLatin1(design_.exportFile);
   try {
-    SpreadsheetExport::write(DataFolder::file(fileName), QString::fromUtf8(spec_.sheetName), formats,
+    SpreadsheetExport::write(DataFolder::file(fileName), QString::fromUtf8(design_.sheetName), formats,
                              model_->rowCount(), [this](int row, int column) { return model_->cell(row, column); });
   } catch (const AccessError&) {
     ShowPlain(this, QString::fromUtf8(kExportFailureText));

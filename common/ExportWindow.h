@@ -1,7 +1,7 @@
 #pragma once
 // The export window: the whole archive in a grid, one row a record, and a command that writes
 // the grid (with the user's changes in its editable columns) into a spreadsheet file beside the
-// executable and offers to open it. A window is specialised by an ExportWindowSpec (archive,
+// executable and offers to open it. A window is specialised by an ExportWindowDesign (archive,
 // file and sheet names, columns as a table) and, for values that are not a pattern of fields,
 // by computedCell(); cmdGuidaClick() gives its help.
 #include <QAbstractTableModel>
@@ -35,7 +35,7 @@ struct ExportColumn {
   std::span<const FlagText> lastTicked = {};
 };
 
-struct ExportWindowSpec {
+struct ExportWindowDesign {
   const char* objectName;
   const char* caption;
   std::span<const RecordField> record;
@@ -86,14 +86,14 @@ class ExportWindow : public DialogForm {
   ExportGridModel* grid() const { return model_; }
 
  protected:
-  ExportWindow(const ExportWindowSpec& spec, QWidget* owner);
+  ExportWindow(const ExportWindowDesign& design, QWidget* owner);
   void FormShow() override;
 
   virtual QString archivePath() const;
   // The value of a column that has neither a pattern nor flags.
   virtual QString computedCell(int column, const Record& record) const;
 
-  const ExportWindowSpec& spec_;
+  const ExportWindowDesign& design_;
   const RecordLayout& layout_;
   QWidget* panContainer;
   ExportGridView* grdRecords;

@@ -96,8 +96,8 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   AttachHooks(control, std::move(hooks));
 }
 
-void ApplyFieldTable(QWidget* window, std::span<const FieldSpec> table) {
-  for (const FieldSpec& f : table) {
+void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table) {
+  for (const FieldDesign& f : table) {
     const QString name = QString::fromLatin1(f.control);
     QWidget* control = Control(window, name);
     QWidget* next = f.next ? Control(window, QString::fromLatin1(f.next)) : nullptr;

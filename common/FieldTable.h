@@ -20,7 +20,7 @@ enum class TypingRule {
   TrimUpperAlsoOnExit  // the same, and again when the field is left
 };
 
-struct FieldSpec {
+struct FieldDesign {
   const char* control;  // txtCognome; its glow is effCognome
   int capacity;         // the width of the record field: the text is cut to it
   const char* next;     // the field Enter moves to
@@ -37,7 +37,7 @@ void SetFieldText(QWidget* control, const QString& text);
 void MakeTypingCombo(QWidget* combo);
 
 // Hangs the table's behaviour on the named controls of the window.
-void ApplyFieldTable(QWidget* window, std::span<const FieldSpec> table);
+void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table);
 
 // The pieces of that behaviour, for windows whose fields are not in a table.
 bool KeyPassesFilter(KeyFilter filter, int key, const QString& text);

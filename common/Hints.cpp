@@ -44,8 +44,8 @@ class BackgroundFilter : public QObject {
 };
 }  // namespace
 
-void AttachHints(QWidget* window, QLabel* panel, std::span<const HintSpec> hints, const QList<QWidget*>& background) {
-  for (const HintSpec& h : hints) {
+void AttachHints(QWidget* window, QLabel* panel, std::span<const HintDesign> hints, const QList<QWidget*>& background) {
+  for (const HintDesign& h : hints) {
     QWidget* c = Control(window, QString::fromLatin1(h.control));
     c->setMouseTracking(true);
     c->installEventFilter(new HintFilter(panel, QString::fromUtf8(h.hint), c));

@@ -7,10 +7,10 @@
 class QLabel;
 class QWidget;
 
-struct HintSpec {
+struct HintDesign {
   const char* control;
   const char* hint;
 };
 
 // `background` lists the window's containers and decorations; the window itself always counts.
-void AttachHints(QWidget* window, QLabel* panel, std::span<const HintSpec> hints, const QList<QWidget*>& background);
+void AttachHints(QWidget* window, QLabel* panel, std::span<const HintDesign> hints, const QList<QWidget*>& background);

@@ -105,13 +105,13 @@ void ListModel::setItems(std::vector<ListItem> items) {
   endResetModel();
 }
 
-ListWindow::ListWindow(const ListWindowSpec& spec, QWidget* owner)
-    : DialogForm(QString::fromLatin1(spec.objectName), owner),
-      spec_(spec),
-      layout_(RecordLayout::of(spec.record)),
-      line_(layout_, spec.line),
-      listedFlag_(spec.listedFlag ? &layout_.field(QString::fromLatin1(spec.listedFlag)) : nullptr) {
-  setCaption(QString::fromUtf8(spec.caption));
+ListWindow::ListWindow(const ListWindowDesign& design, QWidget* owner)
+    : DialogForm(QString::fromLatin1(design.objectName), owner),
+      design_(design),
+      layout_(RecordLayout::of(design.record)),
+      line_(layout_, design.line),
+      listedFlag_(design.listedFlag ? &layout_.field(QString::fromLatin1(design.listedFlag)) : nullptr) {
+  setCaption(QString::fromUtf8(design.caption));
   setClientSize(862, 560);
   removeTitleButtons();
   SetGradientBackground(this, Qt::black, Qt::white);
@@ -124,7 +124,7 @@ ListWindow::ListWindow(const ListWindowSpec& spec, QWidget* owner)
   panContainer->setPalette(pal);
 
   imgLogo = MakePicture(panContainer, QStringLiteral("imgLogo"), {8, 6, 817, 54},
-                        TextPicture({817, 54}, QString::fromUtf8(spec.printTitle), Fonts::verdana(22, true),
+                        TextPicture({817, 54}, QString::fromUtf8(design.printTitle), Fonts::verdana(22, true),
                                     QColor(0x1F, 0x3A, 0x7A)));
   MakeLabel(panContainer, "lblRigo01",
             QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
@@ -175,7 +175,7 @@ QString& ListWindow::lastFind() const {
 
 QString ListWindow::lastFindText() const { return lastFind(); }
 
-QString ListWindow::archivePath() const { return DataFolder::file(QString::fromLatin1(spec_.archiveFile)); }
+QString ListWindow::archivePath() const { return DataFolder::file(QString::fromLatin1(design_.archiveFile)); }
 
 bool ListWindow::listed(const Record& record) const {
   return listedFlag_ && record.text(*listedFlag_) == SiText();
@@ -184,7 +184,7 @@ bool ListWindow::listed(const Record& record) const {
 void ListWindow::FormShow() {
   lastFind().clear();
   txtTrova->clear();
-  if (!spec_.listedFlag) return;
+  if (!design_.listedFlag) return;
   try {
     showItems(scan([this](const Record& r) { return listed(r); }));
   } catch (const AccessError&) {
@@ -263,7 +263,7 @@ void ListWindow::btnTrovaClick() {
 }
 
 void ListWindow::btnStampaClick() {
-  ListPrintout(this, QString::fromUtf8(spec_.printTitle), lines(), spec_.landscape);
+  ListPrintout(this, QString::fromUtf8(design_.printTitle), lines(), design_.landscape);
 }
 
 void ListWindow::lstRecordsDblClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The list window: the records of one archive as one line of fixed-width text each, a find-next
 // over the lines, the printout of the list, and a double-click that hands the chosen record to
-// its target. A window is specialised by a ListWindowSpec (archive, line, title) and by pick();
+// its target. A window is specialised by a ListWindowDesign (archive, line, title) and by pick();
 // a self-filling list lists the records that hold "Sì" in its flag as soon as it is shown, and
 // SearchWindow (SearchWindow.h) fills it from criteria instead.
 #include <QAbstractListModel>
@@ -44,7 +44,7 @@ class ListModel : public QAbstractListModel {
   std::vector<ListItem> items_;
 };
 
-struct ListWindowSpec {
+struct ListWindowDesign {
   const char* objectName;  // frmPubblicita
   const char* caption;     // with its leading blank
   const char* printTitle;  // the title of the printout
@@ -76,7 +76,7 @@ class ListWindow : public DialogForm {
   QString lastFindText() const;
 
  protected:
-  ListWindow(const ListWindowSpec& spec, QWidget* owner);
+  ListWindow(const ListWindowDesign& design, QWidget* owner);
 
   void FormShow() override;
   void FormClose() override;
@@ -93,7 +93,7 @@ class ListWindow : public DialogForm {
   // Shows the items (sorted) as the list, with the list's item width and scroll bars.
   void showItems(std::vector<ListItem> items);
 
-  const ListWindowSpec& spec_;
+  const ListWindowDesign& design_;
   const RecordLayout& layout_;
   QWidget* panContainer;
   QLabel* imgLogo;

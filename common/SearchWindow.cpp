@@ -53,20 +53,20 @@ bool ContainsFoldedAZ(QStringView haystack, QStringView needle) {
   return false;
 }
 
-SearchWindow::SearchWindow(const SearchWindowSpec& spec, QWidget* owner) : ListWindow(spec.list, owner), search_(spec) {
+SearchWindow::SearchWindow(const SearchWindowDesign& design, QWidget* owner) : ListWindow(design.list, owner), search_(design) {
   panAvvio = MakeCentredPanel(this, QStringLiteral("panAvvio"), {833, 529});
   panAvvio->setAutoFillBackground(true);
   panAvvio->setPalette(panContainer->palette());
   MakePicture(panAvvio, QStringLiteral("imgAvvio"), {8, 6, 817, 54}, imgLogo->pixmap());
 
   int y = 62;
-  for (const InstructionLine& l : spec.instructions) {
+  for (const InstructionLine& l : design.instructions) {
     MakeLabel(panAvvio, QString::fromLatin1(l.name), QString::fromUtf8(l.text), {16, y, 801, 20}, Fonts::tahoma(12));
     y += 20;
   }
   const int top = y + 8;
   QList<QWidget*> chain;
-  for (const SearchCriterion& c : spec.criteria) {
+  for (const SearchCriterion& c : design.criteria) {
     const int x = c.column == 0 ? 16 : 425;
     const int width = c.span > 1 ? 801 : 392;
     const int rowTop = top + c.row * 56;

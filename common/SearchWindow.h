@@ -30,8 +30,8 @@ struct SearchCriterion {
   int span = 1;
 };
 
-struct SearchWindowSpec {
-  ListWindowSpec list;
+struct SearchWindowDesign {
+  ListWindowDesign list;
   std::span<const InstructionLine> instructions;
   std::span<const SearchCriterion> criteria;  // tab order, Enter chain and order of testing
 };
@@ -50,11 +50,11 @@ class SearchWindow : public ListWindow {
   void setCallerMarker(const QString& marker);
 
  protected:
-  SearchWindow(const SearchWindowSpec& spec, QWidget* owner);
+  SearchWindow(const SearchWindowDesign& design, QWidget* owner);
   void FormShow() override;
   void FormClose() override;
 
-  const SearchWindowSpec& search_;
+  const SearchWindowDesign& search_;
   QWidget* panAvvio;
   QLabel* lblAttendere;
   QLabel* lblConta;

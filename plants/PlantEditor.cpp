@@ -29,18 +29,18 @@ using R = TypingRule;
 
 // The head's fields before and after the unit identifier, and the responsible party's, in the
 // order of the Enter chain; each one's next field follows from that order.
-constexpr FieldSpec kHeadStart[] = {
+constexpr FieldDesign kHeadStart[] = {
     {"txtCatasto", 50, nullptr},
     {"txtPotenzaMax", 20, nullptr},
 };
-constexpr FieldSpec kHeadEnd[] = {
+constexpr FieldDesign kHeadEnd[] = {
     {"txtComuneImp", 50, nullptr}, {"txtProvImp", 2, nullptr, F::All, R::TrimUpperAlsoOnExit},
     {"txtIndirizzoImp", 50, nullptr}, {"txtNumImp", 10, nullptr},
     {"txtPalImp", 10, nullptr},       {"txtScaImp", 10, nullptr},
     {"txtIntImp", 10, nullptr},       {"txtFabbricante", 30, nullptr},
     {"txtModello", 30, nullptr},      {"txtMatricola", 30, nullptr},
 };
-constexpr FieldSpec kResponsibleFields[] = {
+constexpr FieldDesign kResponsibleFields[] = {
     {"txtCognomeResp", 30, nullptr},
     {"txtNomeResp", 30, nullptr},
     {"txtCodFiscResp", 16, nullptr, F::All, R::TrimUpper},
@@ -91,7 +91,7 @@ constexpr CardItem kResponsibleItems[] = {
     {K::Check, "chkTerzo", "Terzo Responsabile", 3, 5},
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandDesign kCommands[] = {
     {"shpRecord", nullptr},      {"cmdNuovo", "Nuovo"},       {"cmdSalva", "Salva"},    {"cmdTrova", "Trova"},
     {"shpImporta", nullptr},     {"cmdFile", "Allega file"},  {"shpStampa", nullptr},   {"cmdStampa", "Stampa"},
     {"shpFrecce", nullptr},      {"cmdPrimo", "|<"},          {"cmdIndietro", "<"},     {"lblPosizione", ""},
@@ -100,7 +100,7 @@ constexpr CommandSpec kCommands[] = {
     {"cmdEsci", "Esci"},
 };
 
-constexpr HintSpec kHints[] = {
+constexpr HintDesign kHints[] = {
     {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
     {"cmdSalva", "Salva la scheda corrente in archivio."},
     {"cmdTrova", "Trova una scheda in archivio."},
@@ -153,18 +153,18 @@ struct PlantTables {
     for (std::size_t i = 0; i < std::size(kHeadStart) + 1 + std::size(kHeadEnd); ++i)
       tabOrder.push_back(fields[i].control);
     tabOrder.insert(tabOrder.end(), f.tabOrder.begin(), f.tabOrder.end());
-    for (const FieldSpec& r : kResponsibleFields) tabOrder.push_back(r.control);
+    for (const FieldDesign& r : kResponsibleFields) tabOrder.push_back(r.control);
     tabOrder.insert(tabOrder.end(), std::begin(kTitleBoxes), std::end(kTitleBoxes));
 
-    spec = {f.objectName, f.caption, f.record, f.fileName, sections, fields, kCommands, kHints, kRequired,
+    design = {f.objectName, f.caption, f.record, f.fileName, sections, fields, kCommands, kHints, kRequired,
             "txtCatasto", nullptr, nullptr, true};
   }
 
   std::vector<CardItem> plantItems;
   std::vector<CardSection> sections;
-  std::vector<FieldSpec> fields;
+  std::vector<FieldDesign> fields;
   std::vector<const char*> tabOrder;
-  ArchiveEditorSpec spec{};
+  ArchiveEditorDesign design{};
 };
 
 const PlantTables& TablesOf(const PlantFamily& family) {
@@ -181,7 +181,7 @@ void fillProvinces(QComboBox* combo) {
 }
 }  // namespace
 
-PlantEditor::PlantEditor(const PlantFamily& family) : ArchiveEditor(TablesOf(family).spec), family_(family) {
+PlantEditor::PlantEditor(const PlantFamily& family) : ArchiveEditor(TablesOf(family).design), family_(family) {
   const PlantTables& tables = TablesOf(family);
   fillProvinces(control<QComboBox>("txtProvImp"));
   fillProvinces(control<QComboBox>("txtProvResp"));

@@ -154,13 +154,13 @@ constexpr ExportColumn kOwn4[] = {
 constexpr auto kColumns4 = PlantColumns(kHead4, kOwn4);
 static_assert(kColumns4.size() == 19);
 
-const ExportWindowSpec kSpec1{"frmExpTipo1", " Esporta archivio Gruppi Termici", kTipo1Record, kTipo1File,
+const ExportWindowDesign kDesign1{"frmExpTipo1", " Esporta archivio Gruppi Termici", kTipo1Record, kTipo1File,
                               "Gruppi_Termici.xls", "Gruppi Termici", kColumns1};
-const ExportWindowSpec kSpec2{"frmExpTipo2", " Esporta archivio Gruppi Frigo", kTipo2Record, kTipo2File,
+const ExportWindowDesign kDesign2{"frmExpTipo2", " Esporta archivio Gruppi Frigo", kTipo2Record, kTipo2File,
                               "Gruppi_Frigo.xls", "Gruppi Frigo", kColumns2};
-const ExportWindowSpec kSpec3{"frmExpTipo3", " Esporta archivio Scambiatori", kTipo3Record, kTipo3File,
+const ExportWindowDesign kDesign3{"frmExpTipo3", " Esporta archivio Scambiatori", kTipo3Record, kTipo3File,
                               "Scambiatori.xls", "Scambiatori", kColumns3};
-const ExportWindowSpec kSpec4{"frmExpTipo4", " Esporta archivio Cogeneratori", kTipo4Record, kTipo4File,
+const ExportWindowDesign kDesign4{"frmExpTipo4", " Esporta archivio Cogeneratori", kTipo4Record, kTipo4File,
                               "Cogeneratori.xls", "Cogeneratori", kColumns4};
 
 template <class Export>
@@ -192,7 +192,7 @@ void PlantExport::cmdGuidaClick() {
   HelpWindowFill(this, LoadHelpTopic(QStringLiteral(":/help/plants.txt"), QStringLiteral("esportazione")));
 }
 
-TfrmExpTipo1::TfrmExpTipo1(QWidget* owner) : PlantExport(kSpec1, owner) {}
-TfrmExpTipo2::TfrmExpTipo2(QWidget* owner) : PlantExport(kSpec2, owner) {}
-TfrmExpTipo3::TfrmExpTipo3(QWidget* owner) : PlantExport(kSpec3, owner) {}
-TfrmExpTipo4::TfrmExpTipo4(QWidget* owner) : PlantExport(kSpec4, owner) {}
+TfrmExpTipo1::TfrmExpTipo1(QWidget* owner) : PlantExport(kDesign1, owner) {}
+TfrmExpTipo2::TfrmExpTipo2(QWidget* owner) : PlantExport(kDesign2, owner) {}
+TfrmExpTipo3::TfrmExpTipo3(QWidget* owner) : PlantExport(kDesign3, owner) {}
+TfrmExpTipo4::TfrmExpTipo4(QWidget* owner) : PlantExport(kDesign4, owner) {}

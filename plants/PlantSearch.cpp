@@ -133,7 +133,7 @@ std::unique_ptr<PlantSearch> Create(QWidget* owner) {
 }  // namespace
 
 struct PlantSearchFamily {
-  SearchWindowSpec spec;
+  SearchWindowDesign design;
   std::span<const PickTarget> targets;  // the plant marker first
   std::unique_ptr<PlantSearch> (*create)(QWidget* owner);
 };
@@ -174,7 +174,7 @@ const PlantSearchFamily* FamilyOf(const QString& marker) {
 }  // namespace
 
 PlantSearch::PlantSearch(const PlantSearchFamily& family, QWidget* owner)
-    : SearchWindow(family.spec, owner), family_(family) {}
+    : SearchWindow(family.design, owner), family_(family) {}
 
 void PlantSearch::open(QWidget* owner, const QString& marker) {
   const PlantSearchFamily* family = FamilyOf(marker);
