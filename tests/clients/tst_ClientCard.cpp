@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "common/CardPrintout.h"
 #include "common/Printing.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -20,12 +20,6 @@ class ClientCard : public QObject {
   void print() { QTest::mouseClick(frmAnagrafica->control<QPushButton>("cmdStampa"), Qt::LeftButton); }
   QStringList pdfs() {
     return QDir(env->ui.printFolder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-  }
-  static QString pdfText(const QString& file) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", file, "-"});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
   }
 
  private slots:
@@ -98,25 +92,13 @@ class ClientCard : public QObject {
     frmAnagrafica->control<QLineEdit>("txtCognome")->setText("Rossi");
     env->ui.inputAnswers = {QString("1")};
     print();
-    QProcess p;
-    p.start("pdftotext", {"-bbox", env->ui.printFolder + "/job-1.pdf", "-"});
-    QVERIFY(p.waitForFinished());
-    struct Word {
-      double x, y;
-      QString text;
-    };
-    QList<Word> words;
-    const QRegularExpression re("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>");
-    for (auto m = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
-      const auto w = m.next();
-      words.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3)});
-    }
-    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+    QList<PdfWord> words = PdfWords(env->ui.printFolder + "/job-1.pdf");
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
       return std::pair(qRound(a.y), a.x) < std::pair(qRound(b.y), b.x);
     });
     // The first word of each printed line: title, 19 labels, footer.
-    QList<Word> starts;
-    for (const Word& w : words)
+    QList<PdfWord> starts;
+    for (const PdfWord& w : words)
       if (starts.isEmpty() || w.y > starts.last().y + 1) starts.append(w);
     QCOMPARE(starts.size(), 21);
     QCOMPARE(starts.first().text, QString("SCHEDA"));
@@ -125,8 +107,8 @@ class ClientCard : public QObject {
     QVERIFY2(hY > 11.5 && hY < 12.3, qPrintable(QString::number(hY)));
     for (int k = 1; k <= 20; ++k) QVERIFY(qAbs(starts[k].y - starts[0].y - 2 * k * hY) < 0.2);
     const double margin = starts[0].x - hY;  // the printable area's own offset on the sheet
-    for (const Word& start : starts) QVERIFY(qAbs(start.x - margin - hY) < 0.2);
-    const auto value = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "Rossi"; });
+    for (const PdfWord& start : starts) QVERIFY(qAbs(start.x - margin - hY) < 0.2);
+    const auto value = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "Rossi"; });
     QVERIFY(value != words.end());
     QVERIFY(qAbs(value->x - margin - 15 * hY) < 0.2);
   }
@@ -138,7 +120,7 @@ class ClientCard : public QObject {
     env->ui.inputAnswers = {QString("1")};
     print();
     QCOMPARE(env->ui.messages.first().text, QString("Si vuole stampare la presente scheda?"));
-    const QString text = pdfText(env->ui.printFolder + "/job-1.pdf");
+    const QString text = PdfLayoutText(env->ui.printFolder + "/job-1.pdf");
     const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.size() >= 21, qPrintable(text));
     QCOMPARE(lines[0].trimmed(), QString("SCHEDA CLIENTE"));

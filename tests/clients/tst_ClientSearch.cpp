@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,6 +14,8 @@
 #include "common/FileFaults.h"
 #include "common/WindowSet.h"
 #include "tests/clients/ClientFixtures.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/SearchDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -68,15 +69,6 @@ class ClientSearch : public QObject {
     w->show();
     return w;
   }
-  void search(TfrmTrovaClienti* w, const QMap<QString, QString>& criteria = {}) {
-    for (auto it = criteria.begin(); it != criteria.end(); ++it) w->control<QLineEdit>(it.key())->setText(it.value());
-    QTest::mouseClick(w->control<QPushButton>("btnCerca"), Qt::LeftButton);
-  }
-  QStringList surnames(TfrmTrovaClienti* w) {
-    QStringList out;
-    for (const QString& line : w->lines()) out << line.left(30).section(' ', 0, 0);
-    return out;
-  }
 
  private slots:
   void init() { env = std::make_unique<TestEnv>(); }
@@ -100,7 +92,7 @@ class ClientSearch : public QObject {
     QFETCH(QString, line);
     env->writeFile("Clienti.pro", card);
     auto w = open();
-    search(w.get());
+    RunSearch(w.get());
     QCOMPARE(w->lines(), QStringList{line});
   }
 
@@ -122,8 +114,8 @@ class ClientSearch : public QObject {
                                   {{"Cognome", "Decoy"}, {"Recapito", all}, {"Email", all}, {"Indirizzo", all}}}));
     if (edit == "txtCognome") value = "targ";
     auto w = open();
-    search(w.get(), {{edit, value}});
-    QCOMPARE(surnames(w.get()), QStringList{"Target"});
+    RunSearch(w.get(), {{edit, value}});
+    QCOMPARE(LineSurnames(w.get()), QStringList{"Target"});
     QCOMPARE(w->control<QLabel>("lblConta")->text(), QString("1"));
   }
 
@@ -162,8 +154,8 @@ class ClientSearch : public QObject {
     auto w = open();
     QMap<QString, QString> map;
     for (int i = 0; i + 1 < criteria.size(); i += 2) map[criteria[i]] = criteria[i + 1];
-    search(w.get(), map);
-    QCOMPARE(surnames(w.get()), listed);
+    RunSearch(w.get(), map);
+    QCOMPARE(LineSurnames(w.get()), listed);
     QCOMPARE(w->control<QLabel>("lblConta")->text(), given);
     QCOMPARE(w->control<QLabel>("lblTrovate")->text(),
              QString("Il presente elenco contiene %1 schede.").arg(listed.size()));
@@ -176,7 +168,7 @@ class ClientSearch : public QObject {
     QVERIFY(w->control("panAvvio")->isVisible());
     QVERIFY(!w->control("panContainer")->isVisible());
     QCOMPARE(QApplication::focusWidget(), w->control("txtCognome"));
-    search(w.get());
+    RunSearch(w.get());
     QVERIFY(!w->control("panAvvio")->isVisible());
     QVERIFY(w->control("panContainer")->isVisible());
     QCOMPARE(w->control<QLabel>("lblTrovate")->text(), QString("Il presente elenco contiene 1 schede."));
@@ -205,7 +197,7 @@ class ClientSearch : public QObject {
     QDir(env->dir.path()).mkdir("Clienti.pro");
     auto w = open();
     ShowActive(w.get());
-    search(w.get(), {{"txtCognome", "rossi"}});
+    RunSearch(w.get(), {{"txtCognome", "rossi"}});
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.messages[0].kind, MessageKind::Plain);
     QCOMPARE(env->ui.messages[0].text,
@@ -221,7 +213,7 @@ class ClientSearch : public QObject {
     env->writeFile("Clienti.pro", ClientArchive({{{"Cognome", "Rossi"}}, {{"Cognome", "Verdi"}}}));
     FileFaults::fail("Clienti.pro", FileOp::Read);
     auto w = open();
-    search(w.get());
+    RunSearch(w.get());
     QCOMPARE(w->count(), 0);
     QVERIFY(!w->control("panContainer")->isVisibleTo(w.get()));
   }
@@ -294,7 +286,7 @@ class ClientSearch : public QObject {
     frmAnagrafica->control<QCheckBox>("chkTerzo")->setChecked(true);
     frmAnagrafica->control<QCheckBox>("chkOccupante")->setChecked(true);
     auto w = open("anagrafica", frmAnagrafica);
-    search(w.get(), {{"txtCognome", "rossi"}});
+    RunSearch(w.get(), {{"txtCognome", "rossi"}});
     QCOMPARE(w->count(), 2);
     QCOMPARE(w->lines()[0], w->lines()[1]);
     DoubleClickRow(w.get(), row);
@@ -356,7 +348,7 @@ class ClientSearch : public QObject {
     Control<QLabel>(target, "lblPosizione")->setText("7");
     env->writeFile("Clienti.pro", ClientArchive({company ? CompanyClient() : PrivateClient()}));
     auto w = open(marker, target);
-    search(w.get());
+    RunSearch(w.get());
     DoubleClickRow(w.get(), 0);
     QVERIFY(!w->isVisible());
     for (const QString& e : expected)
@@ -367,7 +359,7 @@ class ClientSearch : public QObject {
     env->createWindows();
     env->writeFile("Clienti.pro", ClientArchive({CompanyClient()}));
     auto w = open("Anagrafica", frmAnagrafica);
-    search(w.get());
+    RunSearch(w.get());
     DoubleClickRow(w.get(), 0);
     QVERIFY(!w->isVisible());
     QCOMPARE(frmAnagrafica->control<QLineEdit>("txtCognome")->text(), QString());
@@ -384,14 +376,11 @@ class ClientSearch : public QObject {
   void theAddressBookPrintsUnderItsTitle() {
     env->writeFile("Clienti.pro", ClientArchive({CompanyClient(), PrivateClient()}));
     auto w = open();
-    search(w.get());
+    RunSearch(w.get());
     env->ui.inputAnswers = {QString("1")};
     QTest::mouseClick(w->control<QPushButton>("btnStampa"), Qt::LeftButton);
     QCOMPARE(env->ui.messages.first().text, QString("Si vuole stampare il presente elenco?"));
-    QProcess p;
-    p.start("pdftotext", {"-layout", env->ui.printFolder + "/job-1.pdf", "-"});
-    QVERIFY(p.waitForFinished());
-    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = PdfLayoutText(env->ui.printFolder + "/job-1.pdf").split('\n', Qt::SkipEmptyParts);
     QVERIFY(lines.size() >= 4);
     QCOMPARE(lines[0].trimmed(), QString("Rubrica Clienti"));
     QVERIFY(lines[1].trimmed().startsWith("Bianchi Anna"));

@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 #include "common/ListPrintout.h"
@@ -7,6 +6,7 @@
 #include "common/Printing.h"
 #include "common/RecordTemplate.h"
 #include "common/SearchWindow.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -14,12 +14,6 @@ namespace {
 constexpr RecordField kPerson[] = {TextField("Nome", 10), TextField("Citta", 10), FlagField("Attivo")};
 const RecordLayout& person() { return RecordLayout::of(kPerson); }
 
-QString Run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 }  // namespace
 
 // What every list shares: the order of its lines, the composed texts, the folded search and
@@ -116,7 +110,7 @@ class ListMachinery : public QObject {
     ListPrintout(nullptr, "Titolo della lista", lines);
     QCOMPARE(env->ui.messages.first().text, QString("Si vuole stampare il presente elenco?"));
     QCOMPARE(pdfs(), QStringList{"job-1.pdf"});
-    const QStringList pages = Run("pdftotext", {"-layout", env->ui.printFolder + "/job-1.pdf", "-"}).split('\f');
+    const QStringList pages = PdfLayoutText(env->ui.printFolder + "/job-1.pdf").split('\f');
     QList<QStringList> pageLines;
     for (const QString& page : pages) {
       QStringList kept;
@@ -136,14 +130,14 @@ class ListMachinery : public QObject {
     for (int p = 1; p < pageLines.size(); ++p) QVERIFY(!pageLines[p].contains("Titolo della lista"));
     QCOMPARE(pageLines.last().last(), QString("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
     QCOMPARE(pageLines.last()[pageLines.last().size() - 2], lines.last());
-    const QString info = Run("pdfinfo", {env->ui.printFolder + "/job-1.pdf"});
+    const QString info = ToolOutput("pdfinfo", {env->ui.printFolder + "/job-1.pdf"});
     QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595 x 842 pts")), qPrintable(info));
   }
 
   void landscapeWhenTheCallerAsks() {
     env->ui.inputAnswers = {QString("1")};
     ListPrintout(nullptr, "Titolo", {"una riga"}, true);
-    const QString info = Run("pdfinfo", {env->ui.printFolder + "/job-1.pdf"});
+    const QString info = ToolOutput("pdfinfo", {env->ui.printFolder + "/job-1.pdf"});
     QVERIFY2(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts")), qPrintable(info));
   }
 

@@ -1,7 +1,5 @@
 #include <QCheckBox>
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "common/CardPrintout.h"
@@ -10,6 +8,7 @@
 #include "plants/TfrmTipo3.h"
 #include "plants/TfrmTipo4.h"
 #include "tests/plants/PlantFixtures.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -41,28 +40,17 @@ struct PdfLine {
 
 // The page's lines, top to bottom, with the top of each line's first word.
 QList<PdfLine> PdfLines(const QString& file) {
-  QProcess p;
-  p.start("pdftotext", {"-bbox", file, "-"});
-  p.waitForFinished();
-  const QString html = QString::fromUtf8(p.readAllStandardOutput());
-  static const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-  QList<QPair<QPointF, QString>> words;
-  for (auto it = word.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    words.append({QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()), m.captured(3)});
-  }
-  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
-    return qAbs(a.first.y() - b.first.y()) > 2 ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+  QList<PdfWord> words = PdfWords(file);
+  std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+    return qAbs(a.y - b.y) > 2 ? a.y < b.y : a.x < b.x;
   });
   QList<PdfLine> lines;
-  for (const auto& [at, text] : words) {
-    if (lines.isEmpty() || qAbs(lines.last().y - at.y()) > 2)
-      lines.append({at.y(), text});
+  for (const PdfWord& w : words) {
+    if (lines.isEmpty() || qAbs(lines.last().y - w.y) > 2)
+      lines.append({w.y, w.text});
     else
-      lines.last().text += u' ' + text;
+      lines.last().text += u' ' + w.text;
   }
-  for (PdfLine& l : lines) l.text.replace("&apos;", "'").replace("&amp;", "&");
   return lines;
 }
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +13,8 @@
 #include "common/ListWindow.h"
 #include "plants/PlantSearch.h"
 #include "tests/plants/PlantFixtures.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/SearchDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -114,15 +115,6 @@ class PlantSearches : public QObject {
     w->show();
     return w;
   }
-  void search(PlantSearch* w, const QMap<QString, QString>& criteria = {}) {
-    for (auto it = criteria.begin(); it != criteria.end(); ++it) w->control<QLineEdit>(it.key())->setText(it.value());
-    QTest::mouseClick(w->control<QPushButton>("btnCerca"), Qt::LeftButton);
-  }
-  QStringList surnames(PlantSearch* w) {
-    QStringList out;
-    for (const QString& line : w->lines()) out << line.left(30).section(' ', 0, 0);
-    return out;
-  }
   void addFamilyRows() {
     QTest::addColumn<QString>("family");
     for (const SearchFamily& f : kFamilies) QTest::newRow(f.marker) << QString(f.marker);
@@ -157,7 +149,7 @@ class PlantSearches : public QObject {
     QFETCH(QString, line);
     env->writeFile(PlantFormat(family).file, Card(family, texts));
     auto w = open(family, family);
-    search(w.get());
+    RunSearch(w.get());
     QCOMPARE(w->lines(), QStringList{line});
   }
 
@@ -179,8 +171,8 @@ class PlantSearches : public QObject {
     const Texts decoy{{"txtCognomeResp", "Decoy"}, {"txtComuneResp", all}, {"lblDesc01", all}, {"txtNomeResp", "arge"}};
     env->writeFile(PlantFormat(family).file, Card(family, decoy) + Card(family, target));
     auto w = open(family, family);
-    search(w.get(), {{kCriteria[criterion], values[criterion]}});
-    QCOMPARE(surnames(w.get()), QStringList{"Target"});
+    RunSearch(w.get(), {{kCriteria[criterion], values[criterion]}});
+    QCOMPARE(LineSurnames(w.get()), QStringList{"Target"});
     QCOMPARE(w->control<QLabel>("lblConta")->text(), QString("1"));
     QCOMPARE(w->control(kCriteria[criterion])->graphicsEffect()->objectName(),
              QString("effCampo%1").arg(criterion + 1, 2, 10, QChar('0')));
@@ -224,8 +216,8 @@ class PlantSearches : public QObject {
     auto w = open("tipo3", "tipo3");
     QMap<QString, QString> map;
     for (int i = 0; i + 1 < criteria.size(); i += 2) map[criteria[i]] = criteria[i + 1];
-    search(w.get(), map);
-    QCOMPARE(surnames(w.get()), listed);
+    RunSearch(w.get(), map);
+    QCOMPARE(LineSurnames(w.get()), listed);
     QCOMPARE(w->control<QLabel>("lblConta")->text(), given);
     QCOMPARE(w->control<QLabel>("lblTrovate")->text(),
              QString("Il presente elenco contiene %1 schede.").arg(listed.size()));
@@ -257,7 +249,7 @@ class PlantSearches : public QObject {
   void aMissingFileIsCreatedEmpty() {
     QFETCH(QString, family);
     auto w = open(family, family);
-    search(w.get(), {{"txtCognomeResp", "rossi"}});
+    RunSearch(w.get(), {{"txtCognomeResp", "rossi"}});
     QVERIFY(env->exists(PlantFormat(family).file));
     QCOMPARE(env->readFile(PlantFormat(family).file), QByteArray());
     QVERIFY(env->ui.messages.isEmpty());
@@ -281,7 +273,7 @@ class PlantSearches : public QObject {
     }
     auto w = open("tipo2", "tipo2");
     ShowActive(w.get());
-    search(w.get());
+    RunSearch(w.get());
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.messages[0].kind, MessageKind::Plain);
     QCOMPARE(env->ui.messages[0].text,
@@ -296,7 +288,7 @@ class PlantSearches : public QObject {
   void eachFamilyKeepsItsOwnFindText() {
     env->writeFile("Gruppi_Termici.pro", Card("tipo1", {{"txtCognomeResp", "Rossi"}}));
     auto first = open("tipo1", "tipo1");
-    search(first.get());
+    RunSearch(first.get());
     first->control<QLineEdit>("txtTrova")->setText("ross");
     QTest::mouseClick(first->control<QPushButton>("btnTrova"), Qt::LeftButton);
     QCOMPARE(first->lastFindText(), QString("ross"));
@@ -315,13 +307,10 @@ class PlantSearches : public QObject {
     auto w = open(family, family);
     QCOMPARE(w->objectName(), QString(f.objectName));
     QCOMPARE(w->windowTitle(), QString(f.caption));
-    search(w.get());
+    RunSearch(w.get());
     env->ui.inputAnswers = {QString("1")};
     QTest::mouseClick(w->control<QPushButton>("btnStampa"), Qt::LeftButton);
-    QProcess p;
-    p.start("pdftotext", {"-layout", env->ui.printFolder + "/job-1.pdf", "-"});
-    QVERIFY(p.waitForFinished());
-    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = PdfLayoutText(env->ui.printFolder + "/job-1.pdf").split('\n', Qt::SkipEmptyParts);
     QVERIFY(lines.size() >= 3);
     QCOMPARE(lines[0].trimmed(), QString(f.title));
     QVERIFY(lines[1].trimmed().startsWith("Bianchi"));
@@ -400,7 +389,7 @@ class PlantSearches : public QObject {
     QWidget* editor = PlantWindow(family);
     Control<QCheckBox>(editor, "chkTerzo")->setChecked(true);
     auto w = open(family, family, editor);
-    search(w.get(), {{"txtCognomeResp", "rossi"}});
+    RunSearch(w.get(), {{"txtCognomeResp", "rossi"}});
     QCOMPARE(w->count(), 2);
     QCOMPARE(w->lines()[0], w->lines()[1]);
     DoubleClickRow(w.get(), row);
@@ -509,7 +498,7 @@ class PlantSearches : public QObject {
     env->writeFile(PlantFormat(family).file,
                    Card(family, kPlant + texts, ticked + QStringList{"chkProprietario", "chkTerzo"}));
     auto w = open(family, f.reportMarker, report);
-    search(w.get());
+    RunSearch(w.get());
     DoubleClickRow(w.get(), 0);
     QVERIFY(!w->isVisible());
     int boxesChecked = 0;
@@ -547,7 +536,7 @@ class PlantSearches : public QObject {
     env->createWindows();
     env->writeFile(PlantFormat(family).file, Card(family, kPlant));
     auto w = open(family, marker);
-    search(w.get());
+    RunSearch(w.get());
     QCOMPARE(w->count(), 1);
     DoubleClickRow(w.get(), 0);
     QVERIFY(!w->isVisible());
@@ -567,8 +556,8 @@ class PlantSearches : public QObject {
     const QByteArray first = Card("tipo2", {{"txtCognomeResp", "Bianchi"}});
     env->writeFile("Gruppi_Frigo.pro", first + Card("tipo2", {{"txtCognomeResp", "Rossi"}}));
     auto w = open("tipo2", "tipo2", PlantWindow("tipo2"));
-    search(w.get());
-    QCOMPARE(surnames(w.get()), (QStringList{"Bianchi", "Rossi"}));
+    RunSearch(w.get());
+    QCOMPARE(LineSurnames(w.get()), (QStringList{"Bianchi", "Rossi"}));
     env->writeFile("Gruppi_Frigo.pro", first);
     DoubleClickRow(w.get(), 1);
     QVERIFY(!w->isVisible());
