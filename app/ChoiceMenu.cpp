@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 #include "common/Controls.h"
 #include "common/ImageControls.h"
 #include "common/TextRoutines.h"

@@ -6,7 +6,7 @@
 
 #include "app/Artwork.h"
 #include "app/Maker.h"
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 #include "app/TfrmGuida.h"
 #include "app/TfrmInfo.h"
 #include "app/TfrmLavoro.h"

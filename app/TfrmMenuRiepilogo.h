@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 
 class CommandButton;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "clients/ClientFlagList.h"
 
-#include "clients/ArchiveEditor.h"
+#include "common/ArchiveEditor.h"
 #include "common/WindowSet.h"
 
 const LinePiece kClientListLine[7] = {

@@ -122,22 +122,8 @@ constexpr CommandDesign kCommands[] = {
 };
 
 constexpr HintDesign kHints[] = {
-    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova una scheda in archivio."},
-    {"cmdStampa", "Stampa la scheda corrente."},
-    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdFile", "Allega file alla scheda corrente."},
     {"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
     {"cmdPubblicita", "Visualizza l'elenco dei Clienti che acconsentono a ricevere pubblicità."},
-    {"cmdElimina", "Cancella i dati della scheda corrente."},
-    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci da questa schermata di lavoro."},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
     {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
     {"btnCodFisc", "Controlla il codice fiscale."},
     {"btnCarta", "Controlla il numero di carta di credito."},

@@ -1,5 +1,5 @@
 #pragma once
-#include "clients/ArchiveEditor.h"
+#include "common/ArchiveEditor.h"
 
 // The client editor.
 class TfrmAnagrafica : public ArchiveEditor {

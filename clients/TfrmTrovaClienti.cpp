@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <memory>
 
-#include "clients/ArchiveEditor.h"
 #include "clients/ClientRecord.h"
 #include "common/FieldTable.h"
 #include "common/WindowSet.h"
@@ -93,40 +92,9 @@ constexpr PickTarget kTargets[] = {
     {"tipo4", "frmTipo4", kResponsibleParty},
 };
 
-void write(QWidget* window, const PickWrite& w, const Record& record) {
-  QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(w.control));
-  if (!control) return;
-  const RecordLayout& layout = record.layout();
-  if (auto* box = qobject_cast<QCheckBox*>(control)) {
-    const RecordTemplate pattern(layout, w.value);
-    if (const PlacedField* f = pattern.soleField())
-      if (const auto ticked = record.flag(f->name)) box->setChecked(*ticked);
-    return;
-  }
-  const bool filled = !w.whenFilled || !record.text(QString::fromLatin1(w.whenFilled)).isEmpty();
-  const QString text = RecordTemplate(layout, filled ? w.value : w.otherwise).build(record);
-  if (auto* label = qobject_cast<QLabel*>(control))
-    label->setText(text);
-  else
-    SetFieldText(control, text);
-}
 }  // namespace
 
 std::span<const PickTarget> ClientPickTargets() { return kTargets; }
-
-void PickFill(std::span<const PickTarget> targets, const QString& marker, const Record& record, int position) {
-  for (const PickTarget& t : targets) {
-    if (marker != QLatin1String(t.marker)) continue;
-    QWidget* window = WindowSet::find(QString::fromLatin1(t.window));
-    if (!window) return;
-    if (t.wholeCard) {
-      if (auto* editor = qobject_cast<ArchiveEditor*>(window)) editor->loadRecord(record, position);
-      return;
-    }
-    for (const PickWrite& w : t.writes) write(window, w, record);
-    return;
-  }
-}
 
 void ClientPickFill(const QString& marker, const Record& record, int position) {
   PickFill(kTargets, marker, record, position);

@@ -39,8 +39,9 @@ void LoadRecordIntoCard(QWidget* window, const Record& record, const ControlName
     QWidget* w = controlFor(window, f, rename);
     if (!w) continue;
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
-      // Set from code: no click rule runs.
-      if (const auto ticked = record.flag(f.name)) box->setChecked(*ticked);
+      // Set from code: no click rule runs. A flag that reads neither Sì nor No loads unticked,
+      // so no tick passes from the card shown before into this record.
+      box->setChecked(record.flag(f.name).value_or(false));
     } else {
       setTextOf(w, record.text(f.name));
     }

@@ -11,7 +11,7 @@ class Record;
 // Optional renaming for the few controls that are not named after their field.
 using ControlNameFor = std::function<QString(const QString& field)>;
 
-// Texts are trimmed; a flag that is neither Sì nor No leaves its box as it was.
+// Texts are trimmed; a flag that is neither Sì nor No loads unticked.
 void LoadRecordIntoCard(QWidget* window, const Record& record, const ControlNameFor& rename = {});
 void StoreCardIntoRecord(const QWidget* window, Record& record, const ControlNameFor& rename = {});
 // Empties every text control and clears every box of the record's fields.

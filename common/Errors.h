@@ -14,3 +14,8 @@ class ConversionError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// What every command says when an archive cannot be opened, read or written.
+inline constexpr const char* kAccessFailureText =
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
+    "scrittura nella cartella di installazione del programma.";

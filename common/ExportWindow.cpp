@@ -243,13 +243,13 @@ void ExportWindow::fill() {
     // A grid that could not be read whole says so, and is never exported as the archive.
     fillFailed_ = true;
     model_->setEmptyRows(kDesignedRows);
-    ShowPlain(this, QString::fromUtf8(kListAccessFailureText));
+    ShowPlain(this, QString::fromUtf8(kAccessFailureText));
   }
 }
 
 void ExportWindow::cmdEsportaClick() {
   if (fillFailed_) {
-    ShowPlain(this, QString::fromUtf8(kListAccessFailureText));
+    ShowPlain(this, QString::fromUtf8(kAccessFailureText));
     return;
   }
   if (!AskQuestion(this, QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "

@@ -57,3 +57,24 @@ void AttachHints(QWidget* window, QLabel* panel, std::span<const HintDesign> hin
     b->installEventFilter(new BackgroundFilter(panel, b));
   }
 }
+
+namespace {
+constexpr HintDesign kStandardCommandHints[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdStampa", "Stampa la scheda corrente."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdFile", "Allega file alla scheda corrente."},
+    {"cmdElimina", "Cancella i dati della scheda corrente."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+};
+}  // namespace
+
+std::span<const HintDesign> StandardCommandHints() { return kStandardCommandHints; }

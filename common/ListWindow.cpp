@@ -22,10 +22,6 @@
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
 
-const char* const kListAccessFailureText =
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
-    "scrittura nella cartella di installazione del programma.";
-
 namespace {
 inline char16_t collationKey(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
@@ -190,7 +186,7 @@ void ListWindow::FormShow() {
   } catch (const AccessError&) {
     // A list that could not be read whole says so instead of passing for complete.
     showItems({});
-    ShowPlain(this, QString::fromUtf8(kListAccessFailureText));
+    ShowPlain(this, QString::fromUtf8(kAccessFailureText));
   }
   txtTrova->setFocus();
 }
@@ -277,7 +273,7 @@ void ListWindow::lstRecordsDblClick() {
       file.close();
       pick(record, position);
     } catch (const AccessError&) {
-      ShowPlain(this, QString::fromUtf8(kListAccessFailureText));
+      ShowPlain(this, QString::fromUtf8(kAccessFailureText));
     }
   }
   close();

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "common/Errors.h"
 #include "common/Forms.h"
 #include "common/RecordTemplate.h"
 
@@ -54,9 +55,6 @@ struct ListWindowDesign {
   const char* listedFlag = nullptr;  // a self-filling list: the flag that must read "Sì"
   bool landscape = false;            // the printout asks for landscape
 };
-
-// "Attenzione: il sistema non permette di accedere all'archivio." and its second line.
-extern const char* const kListAccessFailureText;
 
 class ListWindow : public DialogForm {
   Q_OBJECT

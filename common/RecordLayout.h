@@ -77,7 +77,7 @@ class Record {
   void appendText(const PlacedField& field, QString& out) const;
   // Trimmed, converted to Windows-1252, then cut to the capacity; unused bytes are zeros.
   void setText(const QString& field, const QString& value);
-  // Sì ticks, No clears; anything else is no answer, and a box keeps what it had.
+  // Sì ticks, No clears; anything else is no answer (a card loads it unticked).
   std::optional<bool> flag(const QString& field) const;
   void setFlag(const QString& field, bool ticked);
 

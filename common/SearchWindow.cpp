@@ -143,6 +143,6 @@ void SearchWindow::btnCercaClick() {
     txtTrova->clear();
     txtTrova->setFocus();
   } catch (const AccessError&) {
-    ShowPlain(this, QString::fromUtf8(kListAccessFailureText));
+    ShowPlain(this, QString::fromUtf8(kAccessFailureText));
   }
 }

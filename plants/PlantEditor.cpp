@@ -101,18 +101,6 @@ constexpr CommandDesign kCommands[] = {
 };
 
 constexpr HintDesign kHints[] = {
-    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-    {"cmdSalva", "Salva la scheda corrente in archivio."},
-    {"cmdTrova", "Trova una scheda in archivio."},
-    {"cmdFile", "Allega file alla scheda corrente."},
-    {"cmdStampa", "Stampa la scheda corrente."},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci da questa schermata di lavoro."},
     {"btnCodFiscResp", "Controlla il codice fiscale."},
     {"btnIvaResp", "Controlla il numero di partita IVA."},
     {"impCliente", "Importa i dati del Cliente dall'archivio anagrafico."},

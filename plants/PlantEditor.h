@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "clients/ArchiveEditor.h"
+#include "common/ArchiveEditor.h"
 #include "common/CardPrintout.h"
 
 struct PlantFamily {

@@ -5,7 +5,7 @@
 // editor of the same type, which takes the plant's data into its own controls (PlantPickFill).
 #include <span>
 
-#include "clients/TfrmTrovaClienti.h"
+#include "common/PickFill.h"
 #include "common/SearchWindow.h"
 
 struct PlantSearchFamily;

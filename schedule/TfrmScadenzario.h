@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 
 // The maintenance schedule. Until it is built it shows its start panel only; the client pick
 // already finds the appointment's client controls.

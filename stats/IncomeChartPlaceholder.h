@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 
 // What the two income charts share until they are built: the window the statistics menu
 // opens, showing its year panel with the current year.

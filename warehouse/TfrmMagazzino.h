@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 
 // The article editor. Until it is built it holds the controls the attached-files dialog
 // exchanges with it.

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 
 // What the quote, receipt and invoice editors share until they are built: the window the main
 // menu opens, with its caption, and the client block and plant labels the client pick writes.

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 #include "app/SectionPlaceholder.h"
 
 // What the four control-report editors share until they are built: the work-sheet menu writes

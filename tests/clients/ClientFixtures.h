@@ -6,13 +6,16 @@
 #include <QPair>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 
 #include "clients/ClientRecord.h"
+#include "clients/TfrmAnagrafica.h"
 #include "common/RecordLayout.h"
+#include "tests/support/TestEnv.h"
 
-using ClientFields = QList<QPair<const char*, QString>>;
+using ClientValues = QList<QPair<const char*, QString>>;
 
-inline Record ClientCard(ClientFields fields) {
+inline Record ClientCard(ClientValues fields) {
   Record r(RecordLayout::of(kClientRecord));
   for (const PlacedField& f : r.layout().fields())
     if (f.kind == FieldKind::Flag) r.setFlag(f.name, false);
@@ -20,9 +23,9 @@ inline Record ClientCard(ClientFields fields) {
   return r;
 }
 
-inline QByteArray ClientArchive(std::initializer_list<ClientFields> cards) {
+inline QByteArray ClientArchive(std::initializer_list<ClientValues> cards) {
   QByteArray bytes;
-  for (const ClientFields& c : cards) bytes += ClientCard(c).bytes();
+  for (const ClientValues& c : cards) bytes += ClientCard(c).bytes();
   return bytes;
 }
 
@@ -32,3 +35,12 @@ inline QByteArray BlankClientCard() {
 }
 
 inline QString Si() { return QStringLiteral("S\u00ec"); }
+
+// A case's environment with the persistent windows created and the client editor shown and
+// active, so that its fields get their focus events.
+inline std::unique_ptr<TestEnv> OpenClientEditor() {
+  auto env = std::make_unique<TestEnv>();
+  env->createWindows();
+  ShowActive(frmAnagrafica);
+  return env;
+}

@@ -6,11 +6,12 @@
 #include <QTest>
 
 #include "app/TfrmAvvio.h"
-#include "clients/ArchiveEditor.h"
+#include "common/ArchiveEditor.h"
 #include "clients/ClientRecord.h"
 #include "clients/TfrmAnagrafica.h"
 #include "common/FieldTable.h"
 #include "common/FileFaults.h"
+#include "tests/clients/ClientFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -78,11 +79,7 @@ class ClientEditor : public QObject {
   QByteArray stored(int position) { return env->readFile("Clienti.pro").mid((position - 1) * kSize, kSize); }
 
  private slots:
-  void init() {
-    env = std::make_unique<TestEnv>();
-    env->createWindows();
-    ShowActive(frmAnagrafica);
-  }
+  void init() { env = OpenClientEditor(); }
   void cleanup() { env.reset(); }
 
   void opensOnAnEmptyNewCard() {
@@ -301,14 +298,14 @@ class ClientEditor : public QObject {
     QCOMPARE(env->readFile("Clienti.pro").size(), records * kSize);  // a missing file is created empty
   }
 
-  void loadingLeavesABoxAsItWasWhenTheFlagIsNeitherSiNorNo() {
+  void loadingUnticksABoxWhoseFlagIsNeitherSiNorNo() {
     QByteArray odd = namedClient("Rossi");
     odd.replace(321, 3, QByteArray("\x02SI", 3));
     archive({odd});
     box("chkTerzo")->setChecked(true);
     box("chkProprietario")->setChecked(true);
     click("cmdPrimo");
-    QVERIFY(box("chkTerzo")->isChecked());
+    QVERIFY(!box("chkTerzo")->isChecked());
     QVERIFY(!box("chkProprietario")->isChecked());
   }
 
@@ -384,7 +381,7 @@ class ClientEditor : public QObject {
     QTest::newRow("next") << "cmdAvanti" << "2" << "2" << true;
     QTest::newRow("previous") << "cmdIndietro" << "2" << "2" << true;
     QTest::newRow("duplicate") << "cmdDuplica" << "2" << "" << true;
-    QTest::newRow("delete passes over it") << "cmdElimina" << "2" << "2" << false;
+    QTest::newRow("delete") << "cmdElimina" << "2" << "2" << true;
   }
   void aFailingFileForEveryCommand() {
     QFETCH(QString, command);

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "clients/TfrmAnagrafica.h"
+#include "tests/clients/ClientFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -16,11 +17,7 @@ class ClientEditorCommands : public QObject {
   void click(const char* name) { QTest::mouseClick(frmAnagrafica->control<QPushButton>(name), Qt::LeftButton); }
 
  private slots:
-  void init() {
-    env = std::make_unique<TestEnv>();
-    env->createWindows();
-    ShowActive(frmAnagrafica);
-  }
+  void init() { env = OpenClientEditor(); }
   void cleanup() { env.reset(); }
 
   void checkButtonsHandTheTrimmedValueOver_data() {

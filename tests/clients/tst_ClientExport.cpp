@@ -224,10 +224,10 @@ class ClientExport : public QObject {
     auto w = open();
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.messages[0].kind, MessageKind::Plain);
-    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8(kListAccessFailureText));
+    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8(kAccessFailureText));
     exportGrid(w.get());
     QCOMPARE(env->ui.messages.size(), 2);
-    QCOMPARE(env->ui.messages[1].text, QString::fromUtf8(kListAccessFailureText));
+    QCOMPARE(env->ui.messages[1].text, QString::fromUtf8(kAccessFailureText));
     QVERIFY(!env->exists("Clienti.xls"));
   }
 

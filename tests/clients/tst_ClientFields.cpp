@@ -5,6 +5,7 @@
 #include "clients/TfrmAnagrafica.h"
 #include "common/FieldEvents.h"
 #include "common/FieldTable.h"
+#include "tests/clients/ClientFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -41,11 +42,7 @@ class ClientFields : public QObject {
   }
 
  private slots:
-  void init() {
-    env = std::make_unique<TestEnv>();
-    env->createWindows();
-    ShowActive(frmAnagrafica);
-  }
+  void init() { env = OpenClientEditor(); }
   void cleanup() { env.reset(); }
 
   void typing_data() {

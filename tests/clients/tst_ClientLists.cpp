@@ -26,7 +26,7 @@ QByteArray WithRawFlag(QByteArray card, const char* field, const QByteArray& tex
   return card;
 }
 
-QByteArray Flagged(ClientFields fields, const char* flag = "Pubblicita") {
+QByteArray Flagged(ClientValues fields, const char* flag = "Pubblicita") {
   Record r = ClientCard(fields);
   r.setFlag(QString::fromLatin1(flag), true);
   return r.bytes();
@@ -200,7 +200,7 @@ class ClientLists : public QObject {
     QCOMPARE(w->count(), 0);
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.messages[0].kind, MessageKind::Plain);
-    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8(kListAccessFailureText));
+    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8(kAccessFailureText));
   }
 
   void aReadFailureListsNothingOfWhatWasRead() {
@@ -208,7 +208,7 @@ class ClientLists : public QObject {
     FileFaults::fail("Clienti.pro", FileOp::Read);
     auto w = openAdvertising();
     QCOMPARE(w->count(), 0);
-    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kListAccessFailureText));
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kAccessFailureText));
   }
 
   // Two clients whose lines read the same: each line loads its own record.
@@ -260,7 +260,7 @@ class ClientLists : public QObject {
       QVERIFY(!list->isVisible());
     }};
     frmAnagrafica->cmdPubblicitaClick();
-    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kListAccessFailureText));
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kAccessFailureText));
     QCOMPARE(frmAnagrafica->control<QLabel>("lblPosizione")->text(), QString());
   }
 

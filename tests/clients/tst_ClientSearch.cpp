@@ -24,7 +24,7 @@ const char* const kCriteria[] = {"txtCognome",    "txtNome",      "txtComune",  
                                  "txtPartitaIva", "txtMatricola", "txtCatasto", "txtQuestioni", "txtNote"};
 
 // A client with a company and a full address, and one without company or house number.
-ClientFields CompanyClient() {
+ClientValues CompanyClient() {
   return {{"Cognome", "Rossi"},       {"Nome", "Mario"},      {"Ragione", "Termo & Co."},
           {"Indirizzo", "Via Roma"},  {"Num", "12"},          {"Cap", "20100"},
           {"Comune", "Milano"},       {"Prov", "MI"},         {"CodFisc", "RSSMRA80A01F205X"},
@@ -32,7 +32,7 @@ ClientFields CompanyClient() {
           {"Catasto", "CAT-9"},       {"Matricola", "M77"},   {"Fabbricante", "Riello"},
           {"Modello", "RS 35"},       {"PotenzaMax", "34,8"}};
 }
-ClientFields PrivateClient() {
+ClientValues PrivateClient() {
   return {{"Cognome", "Bianchi"}, {"Nome", "Anna"}, {"Indirizzo", "Via Po"}, {"Comune", "Torino"}, {"Prov", "TO"}};
 }
 
@@ -277,7 +277,7 @@ class ClientSearch : public QObject {
     Record first = ClientCard(CompanyClient());
     first.setText("Note", "prima");
     first.setFlag("Proprietario", true);
-    first.setText("Terzo", "xx");  // neither Sì nor No: the box keeps what it had
+    first.setText("Terzo", "xx");  // neither Sì nor No: loads unticked
     first.setText("Desc02", "contratto");
     Record second = ClientCard(CompanyClient());
     second.setText("Note", "seconda");
@@ -299,7 +299,7 @@ class ClientSearch : public QObject {
     QCOMPARE(frmAnagrafica->control<QLabel>("lblDesc02")->text(), QString(row == 0 ? "contratto" : ""));
     QCOMPARE(frmAnagrafica->control<QCheckBox>("chkProprietario")->isChecked(), row == 0);
     QVERIFY(!frmAnagrafica->control<QCheckBox>("chkOccupante")->isChecked());
-    QVERIFY(frmAnagrafica->control<QCheckBox>("chkTerzo")->isChecked());
+    QVERIFY(!frmAnagrafica->control<QCheckBox>("chkTerzo")->isChecked());
   }
 
   void thePickFillsEveryTarget_data() {

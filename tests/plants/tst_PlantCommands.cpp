@@ -96,7 +96,7 @@ class PlantCommands : public QObject {
     QCOMPARE(seenMarker, marker);
 
     const QMap<QString, bool> boxes{
-        {"chkProprietario", true}, {"chkOccupante", false}, {"chkAmministratore", true}, {"chkTerzo", true}};
+        {"chkProprietario", true}, {"chkOccupante", false}, {"chkAmministratore", true}, {"chkTerzo", false}};
     for (const auto& [name, at] : f.fields) {
       QWidget* c = Control(w, name);
       if (auto* b = qobject_cast<QCheckBox*>(c)) {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/TfrmAvvio.h"
-#include "clients/ArchiveEditor.h"
+#include "common/ArchiveEditor.h"
 #include "common/FileFaults.h"
 #include "tests/plants/PlantFixtures.h"
 #include "tests/support/TestEnv.h"

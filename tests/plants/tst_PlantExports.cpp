@@ -404,11 +404,11 @@ class PlantExports : public QObject {
     auto w = open(marker);
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.messages[0].kind, MessageKind::Plain);
-    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8(kListAccessFailureText));
+    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8(kAccessFailureText));
     QCOMPARE(w->grid()->rowCount(), 10);
     QCOMPARE(w->grid()->data(w->grid()->index(0, 0), Qt::DisplayRole), QVariant());
     exportGrid(w.get());
-    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kListAccessFailureText));
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kAccessFailureText));
     QVERIFY(!env->exists(FamilyOf(marker).file));
   }
 

@@ -150,7 +150,7 @@ class PlantRecords : public QObject {
 
   // A record written by another program changes only as reading allows: texts trimmed, bytes
   // after a text zeroed, a length byte beyond its field clamped, and a flag that reads neither Sì
-  // nor No stored as the box stood on the card.
+  // nor No loaded unticked and stored as No, whatever the card showed before.
   void aForeignRecordChangesOnlyByTheReadingRules() {
     const PlantFileFormat& f = PlantFormat("tipo1");
     QByteArray foreign = PlantRecordBytes(f, {{"txtCatasto", "  C-7  "}, {"txtFabbricante", "Riello"},
@@ -172,14 +172,14 @@ class PlantRecords : public QObject {
     QCOMPARE(TextOf(Control(w, "txtCatasto")), QString("C-7"));
     QCOMPARE(TextOf(Control(w, "txtMatricola")), QString(30, u'M'));
     QCOMPARE(TextOf(Control(w, "txtDataInst")), QString());  // every text is overwritten
-    QVERIFY(Control<QCheckBox>(w, "chkModulare")->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "chkModulare")->isChecked());
     QVERIFY(!Control<QCheckBox>(w, "chkTubo")->isChecked());
-    QVERIFY(Control<QCheckBox>(w, "chkTerzo")->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "chkTerzo")->isChecked());
     ClickCommand(w, "cmdSalva");
     compareRecords(f, env->readFile(f.file),
                    PlantRecordBytes(f, {{"txtCatasto", "C-7"}, {"txtFabbricante", "Riello"}, {"txtCognomeResp", "Rossi"},
                                         {"txtGruppo", "GT1"}, {"txtMatricola", QString(30, u'M')}},
-                                    {"chkSingolo", "chkModulare", "chkTerzo"}));
+                                    {"chkSingolo"}));
   }
 
   void aFileOfOddLengthShowsItsWholeRecordsOnly() {

@@ -86,7 +86,7 @@ const Texts kPlant{
     {"txtCodFiscResp", "RSSMRA80A01F205X"},                       {"txtRagioneResp", "Termo Srl"},
     {"txtIvaResp", "01234567890"}, {"txtIndirizzoResp", "Via Po"}, {"txtNumResp", "3"},
     {"txtComuneResp", "Torino"}, {"txtProvResp", "TO"},           {"lblFile01", "/doc/libretto.pdf"},
-    {"chkOccupante", "xx"},  // neither Sì nor No: the report's box keeps its state
+    {"chkOccupante", "xx"},  // neither Sì nor No: the report's box comes out unticked
 };
 
 // What every report takes: control = value, a box as 1 (ticked) or 0.
@@ -97,7 +97,7 @@ const QStringList kReportCommon{
     "txtCognomeResp=Rossi",   "txtNomeResp=Mario",         "txtCodFiscResp=RSSMRA80A01F205X",
     "txtRagioneResp=Termo Srl", "txtIvaResp=01234567890",  "txtIndirizzoResp=Via Po",
     "txtNumResp=3",           "txtComuneResp=Torino",      "txtProvResp=TO",
-    "chkProprietario=1",      "chkOccupante=1",            "chkAmministratore=0",
+    "chkProprietario=1",      "chkOccupante=0",            "chkAmministratore=0",
     "chkTerzo=1",             "txtDurezza=15",             "txtFabbricante=Riello",
     "txtModello=RS 35",       "txtMatricola=M77",
 };
@@ -349,7 +349,7 @@ class PlantSearches : public QObject {
   }
 
   // Two cards give the same line: the one clicked is loaded whole, attachments and position
-  // included; a flag that is neither Sì nor No leaves its box as it was.
+  // included; a flag that is neither Sì nor No loads unticked.
   void thePlantEditorTakesTheWholeCardOfTheLineClicked_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("row");
@@ -399,7 +399,7 @@ class PlantSearches : public QObject {
     for (const auto& [name, at] : format.fields) {
       QWidget* c = Control(editor, name);
       if (name == "chkTerzo") {
-        QVERIFY(static_cast<QCheckBox*>(c)->isChecked());
+        QVERIFY(!static_cast<QCheckBox*>(c)->isChecked());
       } else if (auto* box = qobject_cast<QCheckBox*>(c)) {
         QVERIFY2(box->isChecked() == ticked.contains(name), qPrintable(name));
       } else {
@@ -483,14 +483,13 @@ class PlantSearches : public QObject {
     env->createWindows();
     const SearchFamily& f = FamilyOf(family);
     QWidget* report = WindowSet::find(f.report);
-    // Every box starts opposite to what the pick must leave, except the one the plant leaves alone.
+    // Every box starts opposite to what the pick must leave.
     QList<QCheckBox*> boxes = report->findChildren<QCheckBox*>();
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (QCheckBox* b : boxes) {
       b->setChecked(!expected.contains(b->objectName() + "=1"));
       clicks.push_back(std::make_unique<QSignalSpy>(b, &QCheckBox::clicked));
     }
-    Control<QCheckBox>(report, "chkOccupante")->setChecked(true);
     for (const QString& e : expected)
       if (e.startsWith("txt")) SetTextOf(Control(report, e.section('=', 0, 0)), "old");
     SetTextOf(Control(report, "lblPosizione"), "7");
@@ -564,7 +563,7 @@ class PlantSearches : public QObject {
     QCOMPARE(TextOf(Control(PlantWindow("tipo2"), "txtCognomeResp")), QString());
     QCOMPARE(TextOf(Control(PlantWindow("tipo2"), "lblPosizione")), QString());
     QCOMPARE(env->ui.messages.size(), 1);
-    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8(kListAccessFailureText));
+    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8(kAccessFailureText));
   }
 
   void theMarkerTablesNameEachFamilysTwoTargets() {

@@ -7,7 +7,9 @@
 #include <QString>
 #include <span>
 
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
+#include "common/CardLayout.h"
+#include "common/Errors.h"
 #include "common/FieldTable.h"
 #include "common/Hints.h"
 #include "common/RecordLayout.h"
@@ -15,52 +17,6 @@
 class QLabel;
 class QGridLayout;
 class RecordFile;
-
-enum class CardItemKind {
-  Edit,
-  Combo,
-  Check,
-  Button,
-  Label,             // a caption standing alone (a group's caption, a unit)
-  EditUnderCaption,  // an edit box with its caption above it
-  Picture,           // a decorative picture, 177 x 90; its caption names the shipped picture
-  Pane,              // in a section of lines: the items after it start the line's next pane
-};
-
-// One control of the card with its caption, at a cell of its section's grid. An edit box or list
-// takes its caption's cell and the `span` cells after it; without a caption it takes its own cell.
-// In a section of lines, items of one row form a line in column order, `span` is an edit's share
-// of the line's free width (0: its natural width), and a picture stands at the left of `span`
-// lines. The panes of a line share its width equally, so that panes of lines one under another
-// line up as columns.
-struct CardItem {
-  CardItemKind kind;
-  const char* name;
-  const char* caption;
-  int row;
-  int column;
-  int span = 1;
-};
-
-struct CardSection {
-  const char* name;  // the section's frame
-  const char* title;
-  std::span<const CardItem> items;
-  int row;  // place of the section in the card
-  int column;
-  int rowSpan = 1;
-  int columnSpan = 1;
-  // A white panel under a heading bar of this name showing the title, in place of a frame.
-  const char* headingBar = nullptr;
-  bool lines = false;  // the items flow in lines rather than in a grid
-};
-
-// A command. In a command bar an entry without caption starts a white panel of that name for
-// the commands after it, and "lblPosizione" places the position label.
-struct CommandDesign {
-  const char* name;
-  const char* caption;
-};
 
 struct RequiredField {
   const char* control;
@@ -75,7 +31,7 @@ struct ArchiveEditorDesign {
   std::span<const CardSection> card;
   std::span<const FieldDesign> fields;
   std::span<const CommandDesign> commands;  // the command column, top to bottom
-  std::span<const HintDesign> hints;
+  std::span<const HintDesign> hints;  // besides the shared hints of the standard commands
   std::span<const RequiredField> required;  // checked by Save, in order, before the file is opened
   const char* firstField;                   // the focus of a new card
   const char* blankTitleField;              // Delete's blank card: "SCHEDA VUOTA" here
@@ -85,7 +41,7 @@ struct ArchiveEditorDesign {
   bool commandBar = false;
 };
 
-enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate };
+enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate, Delete };
 
 class ArchiveEditor : public SectionForm {
   Q_OBJECT
@@ -125,9 +81,9 @@ class ArchiveEditor : public SectionForm {
 
  private:
   void buildWindow();
+  void wireStandardCommands();
   QWidget* buildCommandColumn();
   QWidget* buildCommandBar(QList<QWidget*>& background);
-  QWidget* buildSection(const CardSection& section, QWidget* card, QList<QWidget*>& background);
   // Reads the record at `index` (from 0) of an open file and loads it.
   void loadAt(RecordFile& file, int index);
 
@@ -135,5 +91,4 @@ class ArchiveEditor : public SectionForm {
   const RecordLayout& layout_;
 };
 
-extern const char* const kAccessFailureText;
 extern const char* const kEmptyArchiveText;

@@ -1,6 +1,6 @@
-#include "app/SectionForm.h"
+#include "common/SectionForm.h"
 
-#include "app/TfrmAvvio.h"
+#include "common/WindowSet.h"
 
 void OpenSection(QWidget* target, QWidget* from) {
   target->showMaximized();
@@ -8,7 +8,8 @@ void OpenSection(QWidget* target, QWidget* from) {
 }
 
 void ReturnToMainMenu(QWidget* closing) {
-  frmAvvio->showMaximized();
+  // Looked up by name: the main menu belongs to the start-up, which knows every section.
+  if (QWidget* menu = WindowSet::find(QStringLiteral("frmAvvio"))) menu->showMaximized();
   closing->hide();
 }
 

@@ -9,11 +9,12 @@
 #include "common/CardPrintout.h"
 #include "common/Printing.h"
 #include "tests/support/PdfText.h"
+#include "tests/clients/ClientFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
 // The printed client card.
-class ClientCard : public QObject {
+class ClientCardPrintout : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
 
@@ -23,11 +24,7 @@ class ClientCard : public QObject {
   }
 
  private slots:
-  void init() {
-    env = std::make_unique<TestEnv>();
-    env->createWindows();
-    ShowActive(frmAnagrafica);
-  }
+  void init() { env = OpenClientEditor(); }
   void cleanup() { env.reset(); }
 
   void rowsAreBuiltFromTheCard() {
@@ -136,5 +133,5 @@ class ClientCard : public QObject {
   }
 };
 
-VELONTRA_TEST(ClientCard)
-#include "tst_ClientCard.moc"
+VELONTRA_TEST(ClientCardPrintout)
+#include "tst_ClientCardPrintout.moc"

@@ -1,4 +1,4 @@
-#include "clients/ArchiveEditor.h"
+#include "common/ArchiveEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "common/CardBinding.h"
 #include "common/Controls.h"
@@ -21,9 +23,6 @@
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
 
-const char* const kAccessFailureText =
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
-    "scrittura nella cartella di installazione del programma.";
 const char* const kEmptyArchiveText = "L'archivio non contiene nessuna scheda.";
 
 namespace {
@@ -36,20 +35,41 @@ ArchiveEditor::ArchiveEditor(const ArchiveEditorDesign& design)
   setFont(Fonts::tahoma(12));
   buildWindow();
   ApplyFieldTable(this, design.fields);
-  onClick("cmdNuovo", [this] { cmdNuovoClick(); });
-  onClick("cmdSalva", [this] { cmdSalvaClick(); });
-  onClick("cmdPrimo", [this] { cmdPrimoClick(); });
-  onClick("cmdUltimo", [this] { cmdUltimoClick(); });
-  onClick("cmdAvanti", [this] { cmdAvantiClick(); });
-  onClick("cmdIndietro", [this] { cmdIndietroClick(); });
-  onClick("cmdDuplica", [this] { cmdDuplicaClick(); });
-  onClick("cmdElimina", [this] { cmdEliminaClick(); });
-  onClick("cmdEsci", [this] { cmdEsciClick(); });
+  wireStandardCommands();
+}
+
+namespace {
+// The commands every archive editor carries out itself, wired to whichever of them its design
+// lists.
+struct StandardCommand {
+  const char* name;
+  void (ArchiveEditor::*handler)();
+};
+constexpr StandardCommand kStandardCommands[] = {
+    {"cmdNuovo", &ArchiveEditor::cmdNuovoClick},       {"cmdSalva", &ArchiveEditor::cmdSalvaClick},
+    {"cmdPrimo", &ArchiveEditor::cmdPrimoClick},       {"cmdUltimo", &ArchiveEditor::cmdUltimoClick},
+    {"cmdAvanti", &ArchiveEditor::cmdAvantiClick},     {"cmdIndietro", &ArchiveEditor::cmdIndietroClick},
+    {"cmdDuplica", &ArchiveEditor::cmdDuplicaClick},   {"cmdElimina", &ArchiveEditor::cmdEliminaClick},
+    {"cmdEsci", &ArchiveEditor::cmdEsciClick},
+};
+// The arrows under the card of a command column, which the editor places itself.
+constexpr const char* kArrows[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
+}  // namespace
+
+void ArchiveEditor::wireStandardCommands() {
+  QStringList listed;
+  for (const CommandDesign& c : design_.commands) listed << QString::fromLatin1(c.name);
+  if (!design_.commandBar)
+    for (const char* arrow : kArrows) listed << QString::fromLatin1(arrow);
+  for (const StandardCommand& c : kStandardCommands)
+    if (listed.contains(QLatin1String(c.name))) onClick(c.name, [this, h = c.handler] { (this->*h)(); });
 }
 
 void ArchiveEditor::onClick(const char* control, std::function<void()> handler) {
-  if (auto* b = findChild<QAbstractButton*>(QString::fromLatin1(control)))
-    connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
+  // A misspelt name would leave a command dead without a word: it stops the window's creation.
+  auto* b = findChild<QAbstractButton*>(QString::fromLatin1(control));
+  if (!b) throw std::logic_error(std::string("no command named ") + control);
+  connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
 }
 
 void ArchiveEditor::buildWindow() {
@@ -59,7 +79,7 @@ void ArchiveEditor::buildWindow() {
   auto* cardGrid = new QGridLayout(card);
   QList<QWidget*> background;
   for (const CardSection& s : design_.card)
-    cardGrid->addWidget(buildSection(s, card, background), s.row, s.column, s.rowSpan, s.columnSpan);
+    cardGrid->addWidget(BuildCardSection(s, card, background), s.row, s.column, s.rowSpan, s.columnSpan);
 
   auto* bottom = new QWidget(this);
   bottom->setObjectName(QStringLiteral("panStato"));
@@ -105,7 +125,14 @@ void ArchiveEditor::buildWindow() {
   if (layout_.blockOffset(QStringLiteral("AttachmentBlock")) >= 0)
     for (const char* name : kAttachmentLabels) MakeHiddenLabel(this, QString::fromLatin1(name));
 
-  AttachHints(this, panInfo, design_.hints, background);
+  // The design's own hints first; the shared hint of every other command it shows.
+  std::vector<HintDesign> hints(design_.hints.begin(), design_.hints.end());
+  for (const HintDesign& h : StandardCommandHints()) {
+    const bool own = std::any_of(design_.hints.begin(), design_.hints.end(),
+                                 [&](const HintDesign& o) { return qstrcmp(o.control, h.control) == 0; });
+    if (!own && findChild<QAbstractButton*>(QString::fromLatin1(h.control))) hints.push_back(h);
+  }
+  AttachHints(this, panInfo, hints, background);
 }
 
 QWidget* ArchiveEditor::buildCommandColumn() {
@@ -160,195 +187,6 @@ QWidget* ArchiveEditor::buildCommandBar(QList<QWidget*>& background) {
   row->addStretch();
   if (!lblPosizione) throw std::logic_error("a command bar needs lblPosizione");
   return bar;
-}
-
-namespace {
-// A control of the card and its caption label, when it has one.
-struct BuiltItem {
-  QLabel* caption = nullptr;
-  QWidget* control = nullptr;
-};
-
-BuiltItem buildItem(const CardItem& item, QWidget* parent) {
-  const QString name = QString::fromLatin1(item.name);
-  const QString caption = QString::fromUtf8(item.caption);
-  BuiltItem built;
-  switch (item.kind) {
-    case CardItemKind::Edit:
-    case CardItemKind::Combo:
-    case CardItemKind::EditUnderCaption:
-      if (!caption.isEmpty()) {
-        built.caption = new QLabel(caption, parent);
-        built.caption->setObjectName(QStringLiteral("cap") + name.mid(3));
-      }
-      if (item.kind == CardItemKind::Combo) {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(name);
-        MakeTypingCombo(combo);
-        built.control = combo;
-      } else {
-        built.control = MakeEdit(parent, name, {});
-      }
-      break;
-    case CardItemKind::Check:
-      built.control = new QCheckBox(caption, parent);
-      built.control->setObjectName(name);
-      break;
-    case CardItemKind::Button:
-      built.control = MakeButton(parent, name, caption, {});
-      break;
-    case CardItemKind::Label:
-      built.control = new QLabel(caption, parent);
-      built.control->setObjectName(name);
-      break;
-    case CardItemKind::Picture:
-      built.control = MakePicture(parent, name, QRect(0, 0, 177, 90), Picture(caption));
-      built.control->setFixedSize(177, 90);
-      break;
-    case CardItemKind::Pane:
-      break;
-  }
-  return built;
-}
-
-void placeInGrid(const CardItem& item, const BuiltItem& built, QGridLayout* g) {
-  int column = item.column;
-  if (item.kind == CardItemKind::EditUnderCaption) {
-    if (built.caption) g->addWidget(built.caption, item.row, column);
-    g->addWidget(built.control, item.row + 1, column, 1, item.span);
-    return;
-  }
-  if (built.caption) g->addWidget(built.caption, item.row, column++);
-  if (item.kind == CardItemKind::Picture)
-    g->addWidget(built.control, item.row, column, item.span, 1);
-  else
-    g->addWidget(built.control, item.row, column, 1, item.span);
-}
-
-void placeInLine(const CardItem& item, const BuiltItem& built, QHBoxLayout* line) {
-  const bool edit = item.kind == CardItemKind::Edit || item.kind == CardItemKind::Combo ||
-                    item.kind == CardItemKind::EditUnderCaption;
-  const int stretch = edit ? item.span : 0;
-  if (item.kind == CardItemKind::EditUnderCaption) {
-    auto* stack = new QVBoxLayout;
-    stack->setSpacing(2);
-    if (built.caption) stack->addWidget(built.caption);
-    stack->addWidget(built.control);
-    line->addLayout(stack, stretch);
-    return;
-  }
-  if (built.caption) line->addWidget(built.caption);
-  line->addWidget(built.control, stretch);
-}
-
-// The items as lines, top to bottom; a picture stands at the left of the lines it spans.
-void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* into) {
-  std::vector<const CardItem*> sorted;
-  for (const CardItem& item : items) sorted.push_back(&item);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const CardItem* a, const CardItem* b) {
-    return a->row != b->row ? a->row < b->row : a->column < b->column;
-  });
-  std::map<int, QHBoxLayout*> lines;
-  std::map<int, QList<QHBoxLayout*>> panes;  // of the lines that have panes
-  std::map<int, const CardItem*> pictures;
-  std::map<int, QWidget*> pictureWidgets;
-  for (const CardItem* item : sorted)
-    if (item->kind == CardItemKind::Pane) panes[item->row];
-  auto newPane = [&](int row) {
-    auto* pane = new QHBoxLayout;
-    lines[row]->addLayout(pane, 1);
-    panes[row].append(pane);
-  };
-  for (const CardItem* item : sorted) {
-    const BuiltItem built = buildItem(*item, parent);
-    if (item->kind == CardItemKind::Picture) {
-      pictures[item->row] = item;
-      pictureWidgets[item->row] = built.control;
-      lines.try_emplace(item->row, nullptr);
-      continue;
-    }
-    QHBoxLayout*& line = lines[item->row];
-    if (!line) {
-      line = new QHBoxLayout;
-      if (panes.count(item->row)) newPane(item->row);
-    }
-    if (item->kind == CardItemKind::Pane) {
-      newPane(item->row);
-      continue;
-    }
-    placeInLine(*item, built, panes.count(item->row) ? panes[item->row].last() : line);
-  }
-  for (auto& [row, line] : lines) {
-    if (!line) line = new QHBoxLayout;
-    if (const auto p = panes.find(row); p != panes.end())
-      for (QHBoxLayout* pane : p->second) pane->addStretch(0);
-    else
-      line->addStretch(0);
-  }
-  for (auto it = lines.begin(); it != lines.end();) {
-    const auto picture = pictures.find(it->first);
-    if (picture == pictures.end()) {
-      into->addLayout(it->second);
-      ++it;
-      continue;
-    }
-    auto* beside = new QHBoxLayout;
-    beside->addWidget(pictureWidgets[it->first], 0, Qt::AlignTop);
-    auto* stack = new QVBoxLayout;
-    const int last = it->first + picture->second->span;
-    for (; it != lines.end() && it->first < last; ++it) stack->addLayout(it->second);
-    beside->addLayout(stack, 1);
-    into->addLayout(beside);
-  }
-}
-}  // namespace
-
-QWidget* ArchiveEditor::buildSection(const CardSection& section, QWidget* card, QList<QWidget*>& background) {
-  const QString title = QString::fromUtf8(section.title);
-  QWidget* frame;
-  QVBoxLayout* body = nullptr;
-  if (section.headingBar) {
-    auto* panel = new QFrame(card);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
-    body = new QVBoxLayout(panel);
-    body->setContentsMargins(0, 0, 0, 8);
-    // Royal blue, with the title in white bold Verdana.
-    QLabel* heading = MakeLabel(panel, QString::fromLatin1(section.headingBar), title, {}, Fonts::verdana(14, true),
-                                Qt::white);
-    heading->setAutoFillBackground(true);
-    QPalette blue = heading->palette();
-    blue.setColor(QPalette::Window, QColor(0x41, 0x69, 0xE1));
-    heading->setPalette(blue);
-    heading->setContentsMargins(10, 4, 10, 4);
-    body->addWidget(heading);
-    background << panel << heading;
-    frame = panel;
-  } else {
-    frame = new QGroupBox(title, card);
-    background << frame;
-  }
-  frame->setObjectName(QString::fromLatin1(section.name));
-  if (section.lines) {
-    auto* lines = new QVBoxLayout;
-    lines->setContentsMargins(10, 6, 10, 0);
-    if (body)
-      body->addLayout(lines);
-    else
-      frame->setLayout(lines);
-    layOutLines(section.items, frame, lines);
-    lines->addStretch();
-  } else {
-    auto* g = new QGridLayout;
-    if (body)
-      body->addLayout(g);
-    else
-      frame->setLayout(g);
-    for (const CardItem& item : section.items) placeInGrid(item, buildItem(item, frame), g);
-  }
-  return frame;
 }
 
 QString ArchiveEditor::archivePath() const { return RecordFile::archivePath(QString::fromLatin1(design_.fileName)); }
@@ -544,7 +382,8 @@ void ArchiveEditor::cmdEliminaClick() {
     file.close();
     setPosition(position);
   } catch (const std::exception&) {
-    return;  // Delete passes over a file failure: the card keeps what it showed
+    accessFailure(EditorCommand::Delete);  // the card keeps what it showed
+    return;
   }
   LoadRecordIntoCard(this, blank);
   ShowInformation(this, QStringLiteral("La cancellazione dei campi di testo è stata completata con successo.\r\n\r\n"

@@ -1,0 +1,58 @@
+#pragma once
+// A card built from tables: sections (a frame, or a white panel under a heading bar) holding
+// edits, lists, check boxes, buttons, captions and pictures, laid out in a grid or in lines.
+// Every editor builds its card here; the controls are named children, found by name later.
+#include <QList>
+#include <span>
+
+class QWidget;
+
+enum class CardItemKind {
+  Edit,
+  Combo,
+  Check,
+  Button,
+  Label,             // a caption standing alone (a group's caption, a unit)
+  EditUnderCaption,  // an edit box with its caption above it
+  Picture,           // a decorative picture, 177 x 90; its caption names the shipped picture
+  Pane,              // in a section of lines: the items after it start the line's next pane
+};
+
+// One control of the card with its caption, at a cell of its section's grid. An edit box or list
+// takes its caption's cell and the `span` cells after it; without a caption it takes its own cell.
+// In a section of lines, items of one row form a line in column order, `span` is an edit's share
+// of the line's free width (0: its natural width), and a picture stands at the left of `span`
+// lines. The panes of a line share its width equally, so that panes of lines one under another
+// line up as columns.
+struct CardItem {
+  CardItemKind kind;
+  const char* name;
+  const char* caption;
+  int row;
+  int column;
+  int span = 1;
+};
+
+struct CardSection {
+  const char* name;  // the section's frame
+  const char* title;
+  std::span<const CardItem> items;
+  int row;  // place of the section in the card
+  int column;
+  int rowSpan = 1;
+  int columnSpan = 1;
+  // A white panel under a heading bar of this name showing the title, in place of a frame.
+  const char* headingBar = nullptr;
+  bool lines = false;  // the items flow in lines rather than in a grid
+};
+
+// A command. In a command bar an entry without caption starts a white panel of that name for
+// the commands after it, and "lblPosizione" places the position label.
+struct CommandDesign {
+  const char* name;
+  const char* caption;
+};
+
+// Builds a section inside `card`. The section's frames and panels are added to `background`,
+// where moving the mouse empties the hint panel.
+QWidget* BuildCardSection(const CardSection& section, QWidget* card, QList<QWidget*>& background);
