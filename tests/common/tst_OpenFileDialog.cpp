@@ -31,12 +31,18 @@ class OpenFileDialog : public QObject {
       if (!dialog) return;
       listed.dialogSeen = true;
       auto* model = dialog->findChild<QFileSystemModel*>();
-      // The folder is read in the background: the dotted name is always listed once it is read.
-      const bool read = model && model->index(folder + QStringLiteral("/a.pdf")).isValid();
-      if (!read && clock.elapsed() < 5000) return;
+      // The folder is read in the background. Only the rows it shows are read: asking the model
+      // for a file by its path would add that file to the view, past the filter.
+      QStringList shown;
+      if (model) {
+        const QModelIndex dirIndex = model->index(folder);
+        for (int row = 0; row < model->rowCount(dirIndex); ++row) shown << model->fileName(model->index(row, 0, dirIndex));
+      }
+      // The dotted name is listed by either filter once the folder is read.
+      if (!shown.contains(QStringLiteral("a.pdf")) && clock.elapsed() < 5000) return;
       poll->stop();
       for (const QString& name : names)
-        if (model && model->index(folder + u'/' + name).isValid()) listed.files << name;
+        if (shown.contains(name)) listed.files << name;
       dialog->reject();
     });
     poll->start();
