@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer and runs every suite headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/packages.sh
+bash scripts/packages.sh tests
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=Europe/Rome
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 cmake --build build-fuzz -j "$(nproc)"

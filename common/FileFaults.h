@@ -3,7 +3,8 @@
 // nothing is lost and no failure is reported as success. The program never sets a fault.
 #include <QString>
 
-enum class FileOp { Open, Read, Write, Seek, Close };
+// Flush and Rename are the last two steps of a file replaced whole (WholeFile).
+enum class FileOp { Open, Read, Write, Seek, Close, Flush, Rename };
 
 namespace FileFaults {
 // The next operations `op` on a file whose path ends with `fileName` fail; count < 0 means always.

@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "common/Cp1252.h"
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/TextRoutines.h"
+#include "common/WholeFile.h"
 
 namespace {
 
@@ -97,9 +97,5 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
   QByteArray out;
   for (const QString& line : lines) out += Cp1252::encode(line) + "\r\n";
 
-  // Written beside the old file and renamed over it, so a failed write loses nothing.
-  QSaveFile f(path_);
-  if (!f.open(QIODevice::WriteOnly) || FileFaults::shouldFail(path_, FileOp::Write) || f.write(out) != out.size() ||
-      FileFaults::shouldFail(path_, FileOp::Close) || !f.commit())
-    throw AccessError("cannot write " + path_.toStdString());
+  WholeFile::replace(path_, out);
 }

@@ -1,22 +1,17 @@
 #include "common/SpreadsheetExport.h"
 
-#include <QFile>
 #include <array>
 #include <cstring>
 
 #include "common/Cp1252.h"
-#include "common/Errors.h"
-#include "common/FileFaults.h"
+#include "common/WholeFile.h"
 
 namespace {
 // The text file of the export: pieces are converted to Windows-1252 into a buffer, and the
 // buffer goes to the file whenever it fills.
 class ExportStream {
  public:
-  explicit ExportStream(const QString& path) : file_(path) {
-    if (FileFaults::shouldFail(path, FileOp::Open) || !file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      fail("open");
-  }
+  explicit ExportStream(const QString& path) : file_(path) {}
 
   void put(const char* ascii) {
     while (*ascii) {
@@ -53,11 +48,10 @@ class ExportStream {
   }
   void putNumber(int n) { put(QByteArray::number(n).constData()); }
 
-  void close() {
+  // The new file takes the old one's place only now, when every byte is written and flushed.
+  void commit() {
     flush();
-    const bool flushed = !FileFaults::shouldFail(file_.fileName(), FileOp::Close) && file_.flush();
-    file_.close();
-    if (!flushed || file_.error() != QFileDevice::NoError) fail("close");
+    file_.commit();
   }
 
  private:
@@ -72,17 +66,11 @@ class ExportStream {
   }
   void flush() {
     if (used_ == 0) return;
-    if (FileFaults::shouldFail(file_.fileName(), FileOp::Write) || file_.write(buffer_.data(), used_) != used_)
-      fail("write");
+    file_.write(buffer_.data(), used_);
     used_ = 0;
   }
-  [[noreturn]] void fail(const char* what) {
-    const std::string name = file_.fileName().toStdString();
-    if (file_.isOpen()) file_.close();
-    throw AccessError(std::string(what) + " " + name);
-  }
 
-  QFile file_;
+  WholeFile file_;
   std::array<char, kBufferSize> buffer_;
   qsizetype used_ = 0;
 };
@@ -146,10 +134,17 @@ void write(const QString& path, const QString& sheetName, const QList<ExportColu
     out.put("</td>");
   }
   out.put("</tr>");
+  // A text cell carries the text format as well as the table's x:str: LibreOffice Calc reads only
+  // the former and would otherwise turn "01234567890" or "00100" into numbers. Excel ignores it.
+  QList<const char*> openers;
+  for (const ExportColumnFormat& c : columns)
+    openers << (c.number ? (c.rightAligned ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">")
+                         : (c.rightAligned ? "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
+                                           : "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">"));
   for (int r = 0; r < rows; ++r) {
     out.put("<tr>");
     for (int c = 0; c < columns.size(); ++c) {
-      out.put(columns[c].rightAligned ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">");
+      out.put(openers[c]);
       out.putText(trimmed(cell(r, c)));
       out.put("</td>");
     }
@@ -158,6 +153,6 @@ void write(const QString& path, const QString& sheetName, const QList<ExportColu
   out.put("</table>");
   out.put("</body>");
   out.put("</html>");
-  out.close();
+  out.commit();
 }
 }  // namespace SpreadsheetExport

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, and only those that are missing.
+# Installs the Debian packages that are missing, and only those: what the program needs, and with
+# "tests" also the test tools (clang and the fuzzing runtime, poppler, the benchmark library).
 set -euo pipefail
 packages=(cmake g++ make pkg-config
           qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev
-          fonts-liberation fonts-dejavu-core fonts-wine
-          clang libclang-rt-14-dev poppler-utils libbenchmark-dev)
+          fonts-liberation fonts-dejavu-core fonts-wine)
+if [ "${1:-}" = "tests" ]; then
+  packages+=(clang libclang-rt-14-dev poppler-utils libbenchmark-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "app/TfrmPassword.h"
 #include "common/FieldEvents.h"
 #include "common/FileFaults.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -182,6 +184,8 @@ class PasswordChange : public QObject {
     QTest::addColumn<int>("op");
     QTest::newRow("write") << int(FileOp::Write);
     QTest::newRow("close") << int(FileOp::Close);
+    QTest::newRow("flush") << int(FileOp::Flush);
+    QTest::newRow("rename") << int(FileOp::Rename);
   }
   void aFileThatCannotBeWrittenGivesTheError() {
     QFETCH(int, op);
@@ -192,6 +196,22 @@ class PasswordChange : public QObject {
     QCOMPARE(env->ui.lastText(), QString::fromUtf8(kChangeError));
     QVERIFY(frmCambiaPassword->isVisible());
     QCOMPARE(env->readFile("unins000.dll"), kFirstAccessFile);
+  }
+
+  // On a real full disk the new file cannot be flushed: the user keeps the old password.
+  void aFullDiskKeepsTheOldPassword() {
+    FullDisk disk;
+    if (!disk.available()) QSKIP(qPrintable(disk.why()));
+    env->moveTo(disk.path());
+    env->writeFile("unins000.dll", kFirstAccessFile);
+    disk.fill();
+    fill("marzapanevolto", "nuova", "nuova");
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kChangeError));
+    QCOMPARE(env->readFile("unins000.dll"), kFirstAccessFile);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({".filler", "unins000.dll"}));
+    QVERIFY(login("marzapanevolto"));
   }
 
   void withoutAFileNoChangeSucceeds() {

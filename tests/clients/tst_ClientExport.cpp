@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include "common/ListWindow.h"
 #include "tests/clients/ClientFixtures.h"
 #include "tests/support/ExpectedSpreadsheet.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -36,6 +39,9 @@ QByteArray ExpectedFile(const QList<QStringList>& rows) {
 }
 
 QStringList EmptyRow() { return QStringList(25, QString()); }
+
+const char* const kExportFailure =
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già aperto.";
 }  // namespace
 
 // The client export: the grid, the file byte for byte, the questions and the failures.
@@ -164,8 +170,8 @@ class ClientExport : public QObject {
     QVERIFY(w->grid()->setData(w->grid()->index(0, 23), "24", Qt::EditRole));
     exportGrid(w.get());
     const QByteArray file = env->readFile("Clienti.xls");
-    QVERIFY(file.contains("<td style=\"text-align: left;\">Vaillant &lt;x&gt;</td>"
-                          "<td style=\"text-align: left;\">24</td>"));
+    QVERIFY(file.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">Vaillant &lt;x&gt;</td>"
+                          "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">24</td>"));
     QVERIFY(file.contains(">Rossi<"));
     QCOMPARE(env->readFile("Clienti.pro"), archive);
   }
@@ -202,21 +208,77 @@ class ClientExport : public QObject {
     QTest::newRow("open") << int(FileOp::Open);
     QTest::newRow("write") << int(FileOp::Write);
     QTest::newRow("close") << int(FileOp::Close);
+    QTest::newRow("flush") << int(FileOp::Flush);
+    QTest::newRow("rename") << int(FileOp::Rename);
   }
   void aFileThatCannotBeWrittenIsNeverReportedAsExported() {
     QFETCH(int, fault);
     env->writeFile("Clienti.pro", ClientArchive({{{"Cognome", "Rossi"}}}));
-    if (fault < 0)
+    const QByteArray previous = "the previous export";
+    if (fault < 0) {
       QDir(env->dir.path()).mkdir("Clienti.xls");
-    else
+    } else {
+      env->writeFile("Clienti.xls", previous);
       FileFaults::fail("Clienti.xls", FileOp(fault));
+    }
     auto w = open();
     exportGrid(w.get());
     QCOMPARE(env->ui.messages.size(), 2);
     QCOMPARE(env->ui.messages[1].kind, MessageKind::Plain);
-    QCOMPARE(env->ui.messages[1].text, QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                                         "Accertarsi che il file di Excel non sia già aperto."));
+    QCOMPARE(env->ui.messages[1].text, QString::fromUtf8(kExportFailure));
     QVERIFY(env->ui.opened.isEmpty());
+    // The previous file stays as it was, and nothing is left beside it.
+    if (fault >= 0) QCOMPARE(env->readFile("Clienti.xls"), previous);
+    QCOMPARE(QDir(env->dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"Clienti.pro", "Clienti.xls", "prints"}));
+  }
+
+  // A real full disk: the previous export is untouched and no partial file is left.
+  void aFullDiskKeepsThePreviousExport() {
+    FullDisk disk;
+    if (!disk.available()) QSKIP(qPrintable(disk.why()));
+    env->moveTo(disk.path());
+    env->writeFile("Clienti.pro", ClientArchive({{{"Cognome", "Rossi"}}, {{"Cognome", "Bianchi"}}}));
+    const QByteArray previous = "the previous export";
+    env->writeFile("Clienti.xls", previous);
+    disk.fill();
+    auto w = open();
+    exportGrid(w.get());
+    QCOMPARE(env->ui.messages.size(), 2);
+    QCOMPARE(env->ui.messages[1].text, QString::fromUtf8(kExportFailure));
+    QCOMPARE(env->readFile("Clienti.xls"), previous);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({".filler", "Clienti.pro", "Clienti.xls"}));
+  }
+
+  // LibreOffice Calc opens the export with every text cell as written: leading zeros, long digit
+  // strings and thousands points stay text.
+  void libreOfficeReadsTheTextsAsWritten() {
+    QString office = QStandardPaths::findExecutable("libreoffice");
+    if (office.isEmpty()) office = QStandardPaths::findExecutable("soffice");
+    if (office.isEmpty()) QSKIP("LibreOffice is not installed");
+    env->writeFile("Clienti.pro", ClientArchive({{{"PartitaIva", "01234567890"},
+                                                  {"Cap", "00100"},
+                                                  {"PotenzaMax", "1.200"},
+                                                  {"Catasto", "12345678901234567890123456789012345678901234567890"}}}));
+    auto w = open();
+    exportGrid(w.get());
+    QCOMPARE(env->ui.messages.size(), 2);
+    QProcess convert;
+    convert.setWorkingDirectory(env->dir.path());
+    convert.start(office, {"--headless", "-env:UserInstallation=file://" + env->path("lo-profile"), "--convert-to",
+                           "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", env->path("csv"),
+                           env->path("Clienti.xls")});
+    QVERIFY(convert.waitForFinished(180000));
+    const QByteArray csv = env->readFile("csv/Clienti.csv");
+    QVERIFY2(!csv.isEmpty(), convert.readAllStandardError().constData());
+    const QList<QByteArray> lines = csv.split('\n');
+    QVERIFY(lines.size() >= 2);
+    const QList<QByteArray> cells = lines[1].trimmed().split(',');
+    QCOMPARE(cells.value(16), QByteArray("01234567890"));
+    QCOMPARE(cells.value(6), QByteArray("00100"));
+    QCOMPARE(cells.value(19), QByteArray("12345678901234567890123456789012345678901234567890"));
+    QCOMPARE(cells.value(22), QByteArray("1.200"));
   }
 
   void aGridThatCouldNotBeFilledSaysSoAndIsNotExported() {

@@ -85,10 +85,11 @@ class IniFiles : public QObject {
   void failedWriteThrowsAndKeepsTheFile() {
     env->writeFile("a.ini", foreign());
     IniFile ini(env->path("a.ini"));
-    for (FileOp op : {FileOp::Write, FileOp::Close}) {
+    for (FileOp op : {FileOp::Open, FileOp::Write, FileOp::Close, FileOp::Flush, FileOp::Rename}) {
       FileFaults::fail("a.ini", op, 1);
       QVERIFY_THROWS_EXCEPTION(AccessError, ini.writeString("Accesso", "Valore", "X"));
       QCOMPARE(env->readFile("a.ini"), foreign());
+      QCOMPARE(QDir(env->dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList{"a.ini"});
     }
   }
 

@@ -22,18 +22,23 @@ class SpreadsheetFile : public QObject {
   void cleanup() { env.reset(); }
 
   void cellsAreAlignedConvertedAndEscaped() {
-    const QList<ExportColumnFormat> columns{{"Descrizione & note", 300}, {QString::fromUtf16(u"Importo €"), 120, true}};
-    const QList<QStringList> cells{{"  Caldaia <A>  ", "1.200,50 "}, {QString::fromUtf16(u"Tubo 😀 più"), ""}};
+    const QList<ExportColumnFormat> columns{
+        {"Descrizione & note", 300}, {QString::fromUtf16(u"Importo €"), 120, true}, {"Numero", 60, true, true}};
+    const QList<QStringList> cells{{"  Caldaia <A>  ", "1.200,50 ", "3"}, {QString::fromUtf16(u"Tubo 😀 più"), "", ""}};
     SpreadsheetExport::write(env->path("Prova.xls"), "Foglio", columns, 2,
                              [&](int r, int c) { return QStringView(cells[r][c]); });
     const QByteArray file = env->readFile("Prova.xls");
     QVERIFY(file.contains("<x:Name>Foglio</x:Name>"));
+    // Text cells carry the text format; a column of numbers does not.
     QCOMPARE(body(file),
              QByteArray("<tr><td style=\"text-align: left; font-weight: bold;\" width=300>Descrizione &amp; note</td>"
-                        "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo \x80</td></tr>"
-                        "<tr><td style=\"text-align: left;\">Caldaia &lt;A&gt;</td>"
-                        "<td style=\"text-align: right;\">1.200,50</td></tr>"
-                        "<tr><td style=\"text-align: left;\">Tubo ? pi\xF9</td>"
+                        "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo \x80</td>"
+                        "<td style=\"text-align: left; font-weight: bold;\" width=60>Numero</td></tr>"
+                        "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Caldaia &lt;A&gt;</td>"
+                        "<td style=\"text-align: right;\" sdnum=\"1040;0;@\">1.200,50</td>"
+                        "<td style=\"text-align: right;\">3</td></tr>"
+                        "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Tubo ? pi\xF9</td>"
+                        "<td style=\"text-align: right;\" sdnum=\"1040;0;@\"></td>"
                         "<td style=\"text-align: right;\"></td></tr>"));
     QVERIFY(file.endsWith("</table></body></html>"));
   }
@@ -50,15 +55,25 @@ class SpreadsheetFile : public QObject {
     QTest::newRow("open") << int(FileOp::Open);
     QTest::newRow("write") << int(FileOp::Write);
     QTest::newRow("close") << int(FileOp::Close);
+    QTest::newRow("flush") << int(FileOp::Flush);
+    QTest::newRow("rename") << int(FileOp::Rename);
   }
+  // A failure anywhere leaves the previous file byte for byte and nothing beside it.
   void everyFailureIsReported() {
     QFETCH(int, fault);
-    if (fault < 0)
+    const QByteArray previous = "previous\r\nexport";
+    if (fault < 0) {
       QDir(env->dir.path()).mkdir("Prova.xls");
-    else
+    } else {
+      env->writeFile("Prova.xls", previous);
       FileFaults::fail("Prova.xls", FileOp(fault));
-    QVERIFY_THROWS_EXCEPTION(AccessError, SpreadsheetExport::write(env->path("Prova.xls"), "S", {{"A", 1}}, 1,
-                                                                  [](int, int) { return QStringView(u"x"); }));
+    }
+    // Many rows, so the writes go through the buffer more than once before the fault.
+    QVERIFY_THROWS_EXCEPTION(AccessError, SpreadsheetExport::write(env->path("Prova.xls"), "S", {{"A", 1}}, 20000,
+                                                                  [](int, int) { return QStringView(u"xxxxxxxx"); }));
+    if (fault >= 0) QCOMPARE(env->readFile("Prova.xls"), previous);
+    QCOMPARE(QDir(env->dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"Prova.xls", "prints"}));
   }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // A spreadsheet export as the file format gives it, built piece by piece in the test and
 // independent of the program's writer: the workbook head with the sheet name, a header row of
-// bold left-aligned cells with their widths, then one row of left-aligned cells per row given.
+// bold left-aligned cells with their widths, then one row of left-aligned text cells per row given.
 // Texts are given as they must appear (trimmed, entities written) and converted to Windows-1252
 // for the few characters the tests use.
 #include <QByteArray>
@@ -41,7 +41,8 @@ inline QByteArray ExpectedSpreadsheet(const QString& sheet, const QList<QPair<QS
   f += "</tr>";
   for (const QStringList& row : rows) {
     f += "<tr>";
-    for (const QString& cell : row) f += "<td style=\"text-align: left;\">" + Win1252(cell) + "</td>";
+    for (const QString& cell : row)
+      f += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + Win1252(cell) + "</td>";
     f += "</tr>";
   }
   return f + "</table></body></html>";

@@ -9,7 +9,7 @@
 #include "common/DataFolder.h"
 #include "common/FileFaults.h"
 
-TestEnv::TestEnv() {
+TestEnv::TestEnv() : folder_(dir.path()) {
   DataFolder::setPath(dir.path());
   QDir(dir.path()).mkdir(QStringLiteral("prints"));
   ui.printFolder = dir.path() + QStringLiteral("/prints");
@@ -28,7 +28,12 @@ void TestEnv::createWindows() {
   windows_ = true;
 }
 
-QString TestEnv::path(const QString& name) const { return dir.path() + u'/' + name; }
+void TestEnv::moveTo(const QString& folder) {
+  folder_ = folder;
+  DataFolder::setPath(folder);
+}
+
+QString TestEnv::path(const QString& name) const { return folder_ + u'/' + name; }
 
 void TestEnv::writeFile(const QString& name, const QByteArray& bytes) const {
   QFile f(path(name));

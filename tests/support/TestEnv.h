@@ -14,6 +14,8 @@ class TestEnv {
 
   // Creates the program's persistent windows (none is shown).
   void createWindows();
+  // Makes `folder` the data folder of the case instead of its temporary one.
+  void moveTo(const QString& folder);
   QString path(const QString& name) const;
   void writeFile(const QString& name, const QByteArray& bytes) const;
   QByteArray readFile(const QString& name) const;
@@ -23,6 +25,7 @@ class TestEnv {
   ScriptedUi ui;
 
  private:
+  QString folder_;
   bool windows_ = false;
 };
 
