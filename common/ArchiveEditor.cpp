@@ -227,8 +227,27 @@ void ArchiveEditor::clearAttachments() {
 
 void ArchiveEditor::accessFailure(EditorCommand) { ShowError(this, QString::fromUtf8(kAccessFailureText)); }
 
+void ArchiveEditor::paintGreyCard() {
+  SetGradientBackground(this, QColor(0xD3, 0xD3, 0xD3), Qt::white);
+  QWidget* status = findChild<QWidget*>(QStringLiteral("panStato"));
+  status->setAutoFillBackground(true);
+  QPalette slate = status->palette();
+  slate.setColor(QPalette::Window, QColor(0x6A, 0x5A, 0xCD));
+  status->setPalette(slate);
+  panInfo->setFont(Fonts::tahoma(12));
+  SetTextColor(panInfo, Qt::white);
+  panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+}
+
+Record ArchiveEditor::designCard() const {
+  Record r(layout_);
+  for (const DesignText& t : design_.designTexts) r.setText(QString::fromLatin1(t.field), QString::fromUtf8(t.text));
+  return r;
+}
+
 void ArchiveEditor::cmdNuovoClick() {
   ClearCard(this, Record(layout_));
+  if (!design_.designTexts.empty()) LoadRecordIntoCard(this, designCard());
   clearAttachments();
   clearPosition();
   Control(this, QString::fromLatin1(design_.firstField))->setFocus();
@@ -243,6 +262,7 @@ void ArchiveEditor::cmdSalvaClick() {
       return;
     }
   }
+  if (!prepareSave()) return;
   try {
     const int shown = shownPosition();
     RecordFile file(archivePath(), layout_.size());
@@ -359,14 +379,16 @@ void ArchiveEditor::cmdDuplicaClick() {
 
 void ArchiveEditor::cmdEliminaClick() {
   if (TrimText(lblPosizione->text()).isEmpty()) {
-    ShowWarning(this, QStringLiteral("Attenzione: la cancellazione di una scheda può avvenire soltanto dopo che "
-                                     "questa è stata inserita in archivio."));
+    ShowWarning(this, design_.deleteRefusedText
+                          ? QString::fromUtf8(design_.deleteRefusedText)
+                          : QStringLiteral("Attenzione: la cancellazione di una scheda può avvenire soltanto dopo "
+                                           "che questa è stata inserita in archivio."));
     return;
   }
   if (!AskQuestion(this, QStringLiteral("Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\n"
                                         "Si vuole proprio eliminare la scheda corrente?")))
     return;
-  Record blank(layout_);
+  Record blank = designCard();
   for (const PlacedField& f : layout_.fields())
     if (f.kind == FieldKind::Flag) blank.setFlag(f.name, false);
   blank.setText(QString::fromLatin1(design_.blankTitleField), QStringLiteral("SCHEDA VUOTA"));
@@ -386,8 +408,10 @@ void ArchiveEditor::cmdEliminaClick() {
     return;
   }
   LoadRecordIntoCard(this, blank);
-  ShowInformation(this, QStringLiteral("La cancellazione dei campi di testo è stata completata con successo.\r\n\r\n"
-                                       "Sarà possibile in qualsiasi momento utilizzare questa scheda vuota per "
-                                       "inserire nuovi dati."));
+  ShowInformation(this, design_.deleteDoneText
+                            ? QString::fromUtf8(design_.deleteDoneText)
+                            : QStringLiteral("La cancellazione dei campi di testo è stata completata con successo."
+                                             "\r\n\r\nSarà possibile in qualsiasi momento utilizzare questa "
+                                             "scheda vuota per inserire nuovi dati."));
   Control(this, QString::fromLatin1(design_.firstField))->setFocus();
 }

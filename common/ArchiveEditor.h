@@ -23,6 +23,12 @@ struct RequiredField {
   const char* message;
 };
 
+// A field's text on a new card where it is not empty ("0,00" in an amount).
+struct DesignText {
+  const char* field;
+  const char* text;
+};
+
 struct ArchiveEditorDesign {
   const char* objectName;
   const char* caption;
@@ -39,6 +45,11 @@ struct ArchiveEditorDesign {
   // The commands as a bar above the card, arrows and position label among them, rather than a
   // column beside it with the arrows under the card.
   bool commandBar = false;
+  // The texts a new card starts with; Delete's blank card holds them too.
+  std::span<const DesignText> designTexts = {};
+  // Delete's own warning without a stored card and its confirmation; nullptr: the usual ones.
+  const char* deleteRefusedText = nullptr;
+  const char* deleteDoneText = nullptr;
 };
 
 enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate, Delete };
@@ -71,11 +82,20 @@ class ArchiveEditor : public SectionForm {
   void onClick(const char* control, std::function<void()> handler);
   // How a file failure of each command is reported.
   virtual void accessFailure(EditorCommand command);
+  // Save's own work on the card after the required fields are checked and before the file is
+  // opened; false stops Save with nothing stored (the editor has told the user why).
+  virtual bool prepareSave() { return true; }
   // The position shown; -1 for a new card. Throws ConversionError when it is not a whole number.
   int shownPosition() const;
   void setPosition(int position);
   void clearPosition();
-  void clearAttachments();
+  // Empties the hidden labels of the attached files (Duplicate, New).
+  virtual void clearAttachments();
+  // A card of the design texts only.
+  Record designCard() const;
+  // The look of the editors drawn on grey: a light grey gradient behind the card and the hints in
+  // white on a slate-blue strip, which reads "Pronto per archiviare una nuova scheda..." at first.
+  void paintGreyCard();
   QLabel* panInfo;
   QLabel* lblPosizione;
 

@@ -62,6 +62,24 @@ bool KeyPassesFilter(KeyFilter filter, int key, const QString& text) {
   return filter == KeyFilter::DigitsComma && c == u',';
 }
 
+bool KeyEmptiesField(const QKeyEvent* e, const QString& text, int emptyAbove) {
+  if (emptyAbove <= 0 || IsEnterKey(e)) return false;
+  switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    default:
+      return text.size() > emptyAbove && !TrimText(text).isEmpty();
+  }
+}
+
 QString ApplyTypingRule(TypingRule rule, const QString& text) {
   switch (rule) {
     case TypingRule::None: return text;
@@ -73,24 +91,33 @@ QString ApplyTypingRule(TypingRule rule, const QString& text) {
 }
 
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
-                          TypingRule rule) {
+                          TypingRule rule, ExitRule exit, int emptyAbove) {
   if (qobject_cast<QComboBox*>(control)) MakeTypingCombo(control);
   if (QLineEdit* e = editorOf(control)) e->setMaxLength(32767);
   if (!glowName.isEmpty()) AttachGlow(control, glowName, Colors::gold());
   FieldHooks hooks;
-  hooks.keyDown = [control, next, keys](QKeyEvent* e) {
+  hooks.keyDown = [control, next, keys, emptyAbove](QKeyEvent* e) {
     if (IsEnterKey(e)) {
       if (next) next->setFocus(Qt::TabFocusReason);
       return true;
     }
-    return !KeyPassesFilter(keys, e->key(), e->text());
+    const bool swallowed = !KeyPassesFilter(keys, e->key(), e->text());
+    // Also for a swallowed key: a key the field refuses still clears the long text away.
+    if (KeyEmptiesField(e, FieldText(control), emptyAbove)) SetFieldText(control, QString());
+    return swallowed;
   };
   hooks.keyUp = [control, capacity, rule](QKeyEvent*) {
     applyRule(control, rule);
     applyCut(control, capacity);
   };
-  hooks.exit = [control, capacity, rule] {
+  hooks.exit = [control, capacity, rule, exit] {
     if (rule == TypingRule::TrimUpperAlsoOnExit) applyRule(control, rule);
+    if (exit) {
+      const QString text = FieldText(control);
+      const QString result = exit(text, capacity);
+      if (result != text) SetFieldText(control, result);
+      return;
+    }
     applyCut(control, capacity);
   };
   AttachHooks(control, std::move(hooks));
@@ -102,6 +129,6 @@ void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table) {
     QWidget* control = Control(window, name);
     QWidget* next = f.next ? Control(window, QString::fromLatin1(f.next)) : nullptr;
     const QString glow = name.startsWith(QLatin1String("txt")) ? QStringLiteral("eff") + name.mid(3) : QString();
-    AttachFieldBehaviour(control, glow, f.capacity, next, f.keys, f.rule);
+    AttachFieldBehaviour(control, glow, f.capacity, next, f.keys, f.rule, f.exit, f.emptyAbove);
   }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <span>
 
+class QKeyEvent;
 class QWidget;
 
 enum class KeyFilter {
@@ -20,12 +21,21 @@ enum class TypingRule {
   TrimUpperAlsoOnExit  // the same, and again when the field is left
 };
 
+// What leaving a field makes of its text, given its capacity (an amount completed, a quantity
+// rounded), in place of the plain cut.
+using ExitRule = QString (*)(const QString& text, int capacity);
+
 struct FieldDesign {
   const char* control;  // txtCognome; its glow is effCognome
   int capacity;         // the width of the record field: the text is cut to it
   const char* next;     // the field Enter moves to
   KeyFilter keys = KeyFilter::All;
   TypingRule rule = TypingRule::None;
+  ExitRule exit = nullptr;
+  // A key other than Enter, the erasers and the arrows first empties the field when its text is
+  // longer than this and not blank, so that a long result left in it gives way to new typing
+  // (0: never).
+  int emptyAbove = 0;
 };
 
 // Edit boxes and editable drop-down lists alike.
@@ -41,6 +51,8 @@ void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table);
 
 // The pieces of that behaviour, for windows whose fields are not in a table.
 bool KeyPassesFilter(KeyFilter filter, int key, const QString& text);
+// Whether the key empties a field of `text` under the emptyAbove rule (modifier keys alone never do).
+bool KeyEmptiesField(const QKeyEvent* event, const QString& text, int emptyAbove);
 QString ApplyTypingRule(TypingRule rule, const QString& text);
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
-                          TypingRule rule);
+                          TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0);

@@ -10,11 +10,21 @@
 #include "common/UiServices.h"
 
 void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape) {
+  ListPrintoutOptions options;
+  options.landscape = landscape;
+  ListPrintout(owner, title, lines, options);
+}
+
+void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, const ListPrintoutOptions& options) {
   if (lines.isEmpty()) {
-    ShowPlain(owner, QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
+    const QString notice = QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+    if (options.informationNotice)
+      ShowInformation(owner, notice);
+    else
+      ShowPlain(owner, notice);
     return;
   }
-  if (!AskQuestion(owner, QStringLiteral("Si vuole stampare il presente elenco?"))) return;
+  if (!AskQuestion(owner, options.question)) return;
   const int asked = AskCopies(owner);
   if (asked < 0) return;
   QPrinter printer(QPrinter::HighResolution);
@@ -22,7 +32,7 @@ void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines
   printer.setCopyCount(asked);
   if (!Ui().choosePrinter(owner, printer)) return;
   printer.setResolution(1200);
-  if (landscape) printer.setPageOrientation(QPageLayout::Landscape);
+  if (options.landscape) printer.setPageOrientation(QPageLayout::Landscape);
   // The copies the print dialog was left at.
   const int copies = printer.copyCount();
 
@@ -55,6 +65,17 @@ void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines
       y += h;
     }
     QFont footer = Fonts::forPaper(Fonts::courierNew(12, true), 12, dpi);
+    if (!options.closingLine.isEmpty()) {
+      // The closing line where the footer would stand, the footer two steps below it: both on
+      // this page, or both on the next.
+      if (y + 3 * h + h > pageHeight - 200) {
+        printer.newPage();
+        y = h;  // the closing line at 2h, where the lines of a new page start
+      }
+      p.setFont(footer);
+      draw(200, y + h, options.closingLine);
+      y += 2 * h;
+    }
     footer.setUnderline(true);
     p.setFont(footer);
     const QDateTime now = Ui().now();

@@ -7,3 +7,15 @@
 class QWidget;
 
 void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape = false);
+
+// What a list's printout may do otherwise: its own question, the empty-list notice as an
+// information notice, and a closing line (a total) in 12-point bold where the footer would stand,
+// the footer two line steps below it; the two go to a new page together when the page has no
+// room for both.
+struct ListPrintoutOptions {
+  QString question = QStringLiteral("Si vuole stampare il presente elenco?");
+  bool informationNotice = false;
+  bool landscape = false;
+  QString closingLine;
+};
+void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, const ListPrintoutOptions& options);

@@ -28,8 +28,6 @@ inline char16_t collationKey(char16_t c) { return c >= u'a' && c <= u'z' ? char1
 // The width of every line of a list, wider than the window: the list scrolls sideways.
 constexpr int kItemWidth = 1400;
 
-QFont lineFont() { return Fonts::courierNew(11); }
-
 // The double-click of the list: the line under the mouse was selected by the first press.
 class DoubleClickFilter : public QObject {
  public:
@@ -85,11 +83,11 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return items_[size_t(index.row())].line;
     case Qt::FontRole:
-      return lineFont();
+      return font_;
     case Qt::ForegroundRole:
       return QColor(Qt::black);
     case Qt::SizeHintRole:
-      return QSize(kItemWidth, QFontMetrics(lineFont()).height() + 4);
+      return QSize(kItemWidth, QFontMetrics(font_).height() + 4);
     default:
       return {};
   }
@@ -141,6 +139,7 @@ ListWindow::ListWindow(const ListWindowDesign& design, QWidget* owner)
   lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   model_ = new ListModel(lstRecords);
+  model_->setLineFont(Fonts::courierNew(design.lineFontSize));
   lstRecords->setModel(model_);
   lstRecords->viewport()->installEventFilter(new DoubleClickFilter([this] { lstRecordsDblClick(); }, lstRecords));
 
@@ -181,14 +180,20 @@ void ListWindow::FormShow() {
   lastFind().clear();
   txtTrova->clear();
   if (!design_.listedFlag) return;
+  fill([this](const Record& r) { return listed(r); });
+  txtTrova->setFocus();
+}
+
+bool ListWindow::fill(const std::function<bool(const Record&)>& keep) {
   try {
-    showItems(scan([this](const Record& r) { return listed(r); }));
+    showItems(scan(keep));
+    return true;
   } catch (const AccessError&) {
     // A list that could not be read whole says so instead of passing for complete.
     showItems({});
     ShowPlain(this, QString::fromUtf8(kAccessFailureText));
+    return false;
   }
-  txtTrova->setFocus();
 }
 
 void ListWindow::FormClose() { model_->setItems({}); }
@@ -237,7 +242,11 @@ void ListWindow::selectRow(int row) {
 void ListWindow::btnTrovaClick() {
   const int n = count();
   if (n == 0) {
-    ShowPlain(this, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+    const QString notice = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+    if (design_.informationNotices)
+      ShowInformation(this, notice);
+    else
+      ShowPlain(this, notice);
     return;
   }
   if (selectedRow() < 0) selectRow(0);

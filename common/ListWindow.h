@@ -5,6 +5,7 @@
 // a self-filling list lists the records that hold "Sì" in its flag as soon as it is shown, and
 // SearchWindow (SearchWindow.h) fills it from criteria instead.
 #include <QAbstractListModel>
+#include <QFont>
 #include <functional>
 #include <span>
 #include <vector>
@@ -40,9 +41,11 @@ class ListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   void setItems(std::vector<ListItem> items);
   const ListItem& item(int row) const { return items_[size_t(row)]; }
+  void setLineFont(const QFont& font) { font_ = font; }
 
  private:
   std::vector<ListItem> items_;
+  QFont font_;
 };
 
 struct ListWindowDesign {
@@ -54,15 +57,19 @@ struct ListWindowDesign {
   std::span<const LinePiece> line;  // the line of a record
   const char* listedFlag = nullptr;  // a self-filling list: the flag that must read "Sì"
   bool landscape = false;            // the printout asks for landscape
+  // The notices of an empty list (find, print) as information notices, not plain messages.
+  bool informationNotices = false;
+  int lineFontSize = 11;  // Courier New, in points
 };
 
 class ListWindow : public DialogForm {
   Q_OBJECT
  public:
   void btnTrovaClick();
-  void btnStampaClick();
+  virtual void btnStampaClick();
   void btnChiudiClick() { close(); }
-  void lstRecordsDblClick();
+  // Loads the chosen record through pick() and closes; a list that loads nothing overrides it.
+  virtual void lstRecordsDblClick();
 
   int count() const { return model_->rowCount(); }
   const ListItem& item(int row) const { return model_->item(row); }
@@ -90,6 +97,9 @@ class ListWindow : public DialogForm {
   std::vector<ListItem> scan(const std::function<bool(const Record&)>& keep) const;
   // Shows the items (sorted) as the list, with the list's item width and scroll bars.
   void showItems(std::vector<ListItem> items);
+  // Lists the records `keep` takes. A file failure shows the access text and leaves the list
+  // empty rather than partial: false.
+  bool fill(const std::function<bool(const Record&)>& keep);
 
   const ListWindowDesign& design_;
   const RecordLayout& layout_;

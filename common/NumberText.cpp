@@ -11,63 +11,70 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 }  // namespace
 
 std::optional<Decimal> TextToNumber(const QString& text) {
-  const QString t = TrimText(text);
-  qsizetype i = 0;
-  const qsizetype n = t.size();
+  // Read in place, without a copy: lists read a number from every record of an archive.
+  qsizetype i = 0, n = text.size();
+  while (i < n && text[i].unicode() <= 32) ++i;
+  while (n > i && text[n - 1].unicode() <= 32) --n;
   bool negative = false;
-  if (i < n && (t[i] == u'-' || t[i] == u'+')) negative = t[i++] == u'-';
+  if (i < n && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
 
-  // The digits of the mantissa, leading zeros of the whole part and trailing zeros of the
-  // decimals left out: they change nothing and would only crowd the coefficient.
-  QString whole, decimals;
-  bool comma = false, digit = false;
-  for (; i < n && (isDigit(t[i]) || t[i] == u','); ++i) {
-    if (t[i] == u',') {
+  // The digits go into the coefficient as they come, except zeros: those are held back until a
+  // later digit shows they matter, so that leading zeros and the trailing zeros of the decimals
+  // never crowd the coefficient, and trailing zeros of the whole part become a power of ten.
+  C coefficient = 0;
+  long long scale = 0;
+  long long heldWhole = 0, heldDecimals = 0;
+  bool comma = false, digit = false, overflow = false;
+  auto push = [&](int d) {
+    overflow = overflow || __builtin_mul_overflow(coefficient, C(10), &coefficient) ||
+               __builtin_add_overflow(coefficient, C(d), &coefficient);
+  };
+  for (; i < n && !overflow && (isDigit(text[i]) || text[i] == u','); ++i) {
+    if (text[i] == u',') {
       if (comma) return std::nullopt;
       comma = true;
       continue;
     }
     digit = true;
-    if (comma)
-      decimals += t[i];
-    else if (!whole.isEmpty() || t[i] != u'0')
-      whole += t[i];
+    const int d = text[i].unicode() - u'0';
+    if (d == 0 && !comma) {
+      if (coefficient != 0) ++heldWhole;
+      continue;
+    }
+    if (d == 0) {
+      ++heldDecimals;
+      continue;
+    }
+    for (; heldWhole > 0 && !overflow; --heldWhole) push(0);
+    for (; heldDecimals > 0 && !overflow; --heldDecimals, ++scale) push(0);
+    push(d);
+    if (comma) ++scale;
   }
+  if (overflow) return std::nullopt;
   if (!digit && !comma) return std::nullopt;
-  while (!decimals.isEmpty() && decimals.back() == u'0') decimals.chop(1);
+  scale -= heldWhole;
 
-  long long exponent = 0;
-  if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+  if (i < n && (text[i] == u'E' || text[i] == u'e')) {
     ++i;
     bool negativeExponent = false;
-    if (i < n && (t[i] == u'-' || t[i] == u'+')) negativeExponent = t[i++] == u'-';
-    if (i >= n || !isDigit(t[i])) return std::nullopt;
-    for (; i < n && isDigit(t[i]); ++i) exponent = std::min(exponent * 10 + (t[i].unicode() - u'0'), 100000LL);
-    if (negativeExponent) exponent = -exponent;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) negativeExponent = text[i++] == u'-';
+    if (i >= n || !isDigit(text[i])) return std::nullopt;
+    long long exponent = 0;
+    for (; i < n && isDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), 100000LL);
+    scale += negativeExponent ? exponent : -exponent;
   }
   if (i != n) return std::nullopt;
-
-  // value = digits · 10^(exponent - decimals)
-  const QString digits = whole + decimals;
-  C coefficient = 0;
-  for (QChar d : digits)
-    if (__builtin_mul_overflow(coefficient, C(10), &coefficient) ||
-        __builtin_add_overflow(coefficient, C(d.unicode() - u'0'), &coefficient))
-      return std::nullopt;
-  long long scale = qsizetype(decimals.size()) - exponent;
   if (coefficient == 0) return Decimal();
-  while (scale > Decimal::kMaxScale && coefficient % 10 == 0) {
-    coefficient /= 10;
-    --scale;
-  }
+
   try {
-    Decimal value = Decimal::of(coefficient, 0);
+    Decimal value;
     if (scale < 0) {
       // A positive power of ten: exact as long as it fits.
+      value = Decimal::of(coefficient, 0);
       for (; scale < 0; ++scale) value = value * Decimal::whole(10);
-      return negative ? -value : value;
+    } else {
+      value = Decimal::of(coefficient, int(std::min<long long>(scale, Decimal::kMaxScale + 1)));  // throws past 38
     }
-    value = Decimal::of(coefficient, int(scale));  // throws beyond 38 decimals
     return negative ? -value : value;
   } catch (const DecimalError&) {
     return std::nullopt;

@@ -43,7 +43,8 @@ const PlacedField& RecordLayout::field(const QString& name) const {
 Record::Record(const RecordLayout& layout) : layout_(&layout), bytes_(layout.size(), '\0') {}
 
 Record::Record(const RecordLayout& layout, const QByteArray& bytes) : layout_(&layout), bytes_(bytes) {
-  bytes_.resize(layout.size(), '\0');
+  // A whole record keeps sharing the bytes it was read into: no copy for every record of a scan.
+  if (bytes_.size() != layout.size()) bytes_.resize(layout.size(), '\0');
 }
 
 QString Record::text(const QString& name) const { return text(layout_->field(name)); }

@@ -174,16 +174,7 @@ PlantEditor::PlantEditor(const PlantFamily& family) : ArchiveEditor(TablesOf(fam
   fillProvinces(control<QComboBox>("txtProvImp"));
   fillProvinces(control<QComboBox>("txtProvResp"));
 
-  // Light grey to white around the sections; the status text white on slate blue.
-  SetGradientBackground(this, QColor(0xD3, 0xD3, 0xD3), Qt::white);
-  QWidget* status = control("panStato");
-  status->setAutoFillBackground(true);
-  QPalette slate = status->palette();
-  slate.setColor(QPalette::Window, QColor(0x6A, 0x5A, 0xCD));
-  status->setPalette(slate);
-  panInfo->setFont(Fonts::tahoma(12));
-  SetTextColor(panInfo, Qt::white);
-  panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+  paintGreyCard();
 
   QWidget* card = control("panCard");
   // The sections keep their height; the space below them stays empty.

@@ -2,42 +2,109 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
+#include "app/TfrmGuida.h"
 #include "app/TfrmMenuRiepilogo.h"
 #include "common/Controls.h"
 #include "common/Fonts.h"
+#include "common/ImageControls.h"
+#include "common/ListPrintout.h"
+#include "common/NumberText.h"
+#include "common/SearchWindow.h"
 #include "common/TextRoutines.h"
+#include "warehouse/ArticleLists.h"
+#include "warehouse/ArticleRecord.h"
 
-TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : DialogForm(QStringLiteral("frmRiepilogo"), owner) {
-  setCaption(QStringLiteral(" Velontra Pro - Inventario Merce"));
-  setClientSize(640, 420);
-  const QFont text = Fonts::verdana(12);
-  MakeLabel(this, "lblTipologia", QStringLiteral("Tipologia selezionata:"), {20, 20, 190, 24}, text);
-  titTipologia = MakeLabel(this, "titTipologia", QStringLiteral("Tutti gli articoli in magazzino."), {210, 20, 410, 24},
-                           Fonts::verdana(12, true), Colors::crimson());
-  lstRecords = new QListWidget(this);
-  lstRecords->setObjectName(QStringLiteral("lstRecords"));
-  lstRecords->setGeometry(20, 56, 600, 250);
-  QLabel* notice = MakeLabel(this, "lblAvviso",
-                             QStringLiteral("Il calcolo dell'inventario non è ancora disponibile in questa versione "
-                                            "del programma."),
-                             {20, 316, 600, 44}, text);
-  notice->setWordWrap(true);
-  CommandButton* btnEsci = MakeButton(this, "btnEsci", QStringLiteral("Esci"), {510, 370, 110, 34});
-  connect(btnEsci, &QPushButton::clicked, this, [this] { btnEsciClick(); });
-  centerOnScreen();
+namespace {
+constexpr LinePiece kLine[] = {
+    {"{Codice}", 20},   {"  "},         {"{Marca} {Modello}", 35}, {"  Costo: "}, {"{Costo}", 12},
+    {"  Giac. "},       {"{Giacenza}", 10}, {"  Valore: "},        {"{Valore}"},
+};
+
+const ListWindowDesign kDesign{
+    "frmRiepilogo", " Velontra Pro - Inventario Merce", "Inventario merce", kArticleRecord, kArticleFile, kLine,
+    nullptr,        false,                              true,               12,
+};
+
+const QString kAllArticles = QStringLiteral("Tutti gli articoli in magazzino.");
+}  // namespace
+
+TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ListWindow(kDesign, owner) {
+  // The list window's frame with the inventory's own commands: no pick, so no line about it.
+  control(QStringLiteral("lblRigo03"))->hide();
+  btnChiudi->setObjectName(QStringLiteral("btnEsci"));
+  btnChiudi->setText(QStringLiteral("Esci"));
+  btnStampa->setText(QStringLiteral("Stampa inventario"));
+  btnStampa->setGeometry(647, 489, 170, 32);
+  lstRecords->setGeometry(16, 148, 801, 252);
+
+  const QFont caption = Fonts::tahoma(12);
+  MakeLabel(panContainer, "lblTipologia", QStringLiteral("Tipologia selezionata:"), {16, 408, 160, 22}, caption);
+  titTipologia = MakeLabel(panContainer, "titTipologia", kAllArticles, {176, 408, 350, 22}, Fonts::verdana(12, true),
+                           Colors::crimson());
+  MakeLabel(panContainer, "lblValore", QStringLiteral("Valore totale:"), {540, 408, 100, 22}, caption);
+  lblTotale = MakeLabel(panContainer, "lblTotale", QStringLiteral("0,00"), {640, 408, 177, 22}, Fonts::verdana(12, true));
+  lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  panInfo = MakeLabel(panContainer, "panInfo", QStringLiteral("Il presente inventario contiene 0 articoli."),
+                      {16, 440, 801, 24}, Fonts::verdana(12), QColor(0x00, 0x8B, 0x8B));
+  ClickLabel* imgGuida = MakeImage(panContainer, QStringLiteral("imgGuida"), {777, 10, 44, 44}, Picture(QStringLiteral("guida")));
+  connect(imgGuida, &ClickLabel::clicked, this, [this] { imgGuidaClick(); });
 }
 
 void TfrmRiepilogo::FormShow() {
-  // The type typed into the menu; blanks only mean every article.
-  const QString type = TrimText(Control<QLineEdit>(frmMenuRiepilogo, QStringLiteral("txtTipologia"))->text());
-  titTipologia->setText(type.isEmpty() ? QStringLiteral("Tutti gli articoli in magazzino.") : type);
+  ListWindow::FormShow();
+  lblTotale->setText(QStringLiteral("0,00"));
+  // The type as typed: blanks around it count in the comparison, not in the title.
+  const QString typed = Control<QLineEdit>(frmMenuRiepilogo, QStringLiteral("txtTipologia"))->text();
+  const bool all = TrimText(typed).isEmpty();
+  titTipologia->setText(all ? kAllArticles : TrimText(typed));
+
+  const PlacedField& typeField = layout_.field(QStringLiteral("Tipologia"));
+  const PlacedField& valueField = layout_.field(QStringLiteral("Valore"));
+  Decimal total;
+  int leftOut = 0;
+  const bool filled = fill([&](const Record& r) {
+    if (!all) {
+      const QString type = r.text(typeField);
+      if (type.isEmpty() || !ContainsFoldedAZ(type, typed)) return false;
+    }
+    // A value that is no number stays out of the list and of the total alike, so the total is
+    // the sum of what is listed.
+    const std::optional<Decimal> value = TextToNumber(r.text(valueField));
+    try {
+      if (value) {
+        total = total + *value;
+        return true;
+      }
+    } catch (const DecimalError&) {
+    }
+    ++leftOut;
+    return false;
+  });
+  if (!filled) {
+    lblTotale->clear();  // no total of a list that could not be read
+    return;
+  }
+  lblTotale->setText(QStringLiteral("€ ") + PadMoneyText(NumberToText(RoundToDecimals(total, 4))));
+  panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(count()));
+  WarnLeftOutRecords(this, leftOut);
+  txtTrova->setFocus();
 }
 
 void TfrmRiepilogo::FormClose() {
-  lstRecords->clear();
+  ListWindow::FormClose();
   Control<QLabel>(frmMenuRiepilogo, QStringLiteral("lblAttendere"))->hide();
 }
 
-void TfrmRiepilogo::btnEsciClick() { close(); }
+void TfrmRiepilogo::btnStampaClick() {
+  ListPrintoutOptions options;
+  options.question = QStringLiteral("Si vuole stampare il presente inventario?");
+  options.informationNotice = true;
+  options.closingLine = QStringLiteral("VALORE TOTALE: ") + TrimText(lblTotale->text());
+  ListPrintout(this, QStringLiteral("Inventario merce - Tipologia: ") + TrimText(titTipologia->text()), lines(), options);
+}
+
+void TfrmRiepilogo::imgGuidaClick() {
+  HelpWindowFill(this, LoadHelpTopic(QStringLiteral(":/help/app.txt"), QStringLiteral("inventario")));
+}

@@ -1,6 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -142,7 +142,7 @@ class SectionMenus : public QObject {
       waiting << attendere()->isVisible();
       titles << d->findChild<QLabel*>("titTipologia")->text();
       QCOMPARE(d->parentWidget(), frmMenuRiepilogo);
-      d->findChild<QListWidget*>("lstRecords")->addItem("riga");
+      QVERIFY(d->findChild<QListView*>("lstRecords"));
     };
     env->ui.modalHandlers << look;
     QTest::mouseClick(frmMenuRiepilogo->control("btnVisualizza"), Qt::LeftButton);

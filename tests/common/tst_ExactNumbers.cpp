@@ -41,6 +41,10 @@ class ExactNumbers : public QObject {
     QTest::newRow("small exponent") << "2,5e-3" << "0,0025";
     QTest::newRow("exponent with plus") << "1,5E+2" << "150";
     QTest::newRow("comma before exponent") << ",E5" << "0";
+    QTest::newRow("zeros after the comma") << "0,050" << "0,05";
+    QTest::newRow("zeros inside") << "100,001" << "100,001";
+    QTest::newRow("whole zeros taken back by the exponent")
+        << "1000000000000000000000000000000000000000000000E-20" << "10000000000000000000000000";
     QTest::newRow("many trailing zeros") << "1,000000000000000000000000000000000000000000000" << "1";
     QTest::newRow("38 decimals") << "0,00000000000000000000000000000000000001" << "0,00000000000000000000000000000000000001";
     QTest::newRow("largest coefficient") << kMax << kMax;

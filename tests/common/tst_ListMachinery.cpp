@@ -134,6 +134,39 @@ class ListMachinery : public QObject {
     QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595 x 842 pts")), qPrintable(info));
   }
 
+  // A closing line (a total) stands where the footer would, the footer two steps below it; when
+  // the last page has no room for both, both go to a new page together.
+  void aClosingLineKeepsTheFooterWithIt() {
+    auto pageTexts = [&](int lines, const QString& closing) {
+      QStringList list;
+      for (int i = 1; i <= lines; ++i) list << QString("Riga %1").arg(i, 3, 10, QChar('0'));
+      ListPrintoutOptions options;
+      options.closingLine = closing;
+      env->ui.inputAnswers = {QString("1")};
+      ListPrintout(nullptr, "Titolo", list, options);
+      QList<QStringList> pages;
+      for (const QString& page : PdfLayoutText(env->ui.printFiles.last()).split('\f')) {
+        QStringList kept;
+        for (const QString& l : page.split('\n'))
+          if (!l.trimmed().isEmpty()) kept << l.trimmed();
+        if (!kept.isEmpty()) pages << kept;
+      }
+      return pages;
+    };
+    // How many lines the first page holds.
+    const int capacity = int(pageTexts(150, QString()).first().filter(QRegularExpression("^Riga")).size());
+    const QString footer = "Stampa eseguita in data 12/12/2026 alle ore 10:30:00";
+
+    QList<QStringList> pages = pageTexts(capacity - 3, "TOTALE: 5");
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].mid(pages[0].size() - 2), QStringList({"TOTALE: 5", footer}));
+
+    pages = pageTexts(capacity, "TOTALE: 5");
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0].last(), QString("Riga %1").arg(capacity, 3, 10, QChar('0')));
+    QCOMPARE(pages[1], QStringList({"TOTALE: 5", footer}));
+  }
+
   void landscapeWhenTheCallerAsks() {
     env->ui.inputAnswers = {QString("1")};
     ListPrintout(nullptr, "Titolo", {"una riga"}, true);

@@ -1,0 +1,60 @@
+#include "bench/BenchSupport.h"
+
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "common/DataFolder.h"
+#include "common/RecordFile.h"
+
+MessageAnswer BenchUi::message(QWidget*, MessageKind kind, const QString& text) {
+  if (kind != MessageKind::Question) {
+    std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+    return MessageAnswer::Ok;
+  }
+  return text.startsWith(QStringLiteral("Le schede")) ? MessageAnswer::No : MessageAnswer::Yes;
+}
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& r : runs)
+    if (r.run_type == Run::RT_Iteration)
+      seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+long PeakOfOwnProcess(const QString& folder) {
+  const QString command = QStringLiteral("\"%1\" --peak \"%2\"").arg(QCoreApplication::applicationFilePath(), folder);
+  FILE* peak = popen(command.toLocal8Bit().constData(), "r");
+  long kilobytes = 0;
+  if (peak) {
+    if (std::fscanf(peak, "%ld", &kilobytes) != 1) kilobytes = 0;
+    pclose(peak);
+  }
+  return kilobytes;
+}
+
+void PrintAgainstRead(const SummaryReporter& reporter, const char* name, double read, double limit) {
+  const auto it = reporter.seconds.find(name);
+  const double s = it == reporter.seconds.end() ? 0 : it->second;
+  std::printf("%-20s %8.1f ms  %5.2f x plain read  (target: within %.0f x)  %s\n", name, s * 1000, s / read, limit,
+              s <= read * limit ? "ok" : "OVER");
+}
+
+void TimePlainRead(benchmark::State& state, const QString& archive, int recordSize) {
+  const QString path = DataFolder::file(archive);
+  int n = 0;
+  for (auto _ : state) {
+    RecordFile file(path, recordSize);
+    n = file.count();
+    for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(file.read());
+    file.close();
+  }
+  state.counters["records"] = n;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What every benchmark of the program shares: the dialog seam answered as a user who says yes to
+// an export and no to opening the file, the real time of each benchmark kept for the summary
+// against the targets, and the peak memory of a process.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <map>
+#include <string>
+
+#include "common/UiServices.h"
+
+class BenchUi : public UiServices {
+ public:
+  MessageAnswer message(QWidget*, MessageKind kind, const QString& text) override;
+  bool inputText(QWidget*, const QString&, const QString&, QString&) override { return false; }
+  QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+  int execModal(QDialog*) override { return 0; }
+  bool openExternal(const QUrl&) override { return true; }
+  void playSound(const QString&) override {}
+  QDateTime now() override { return QDateTime::currentDateTime(); }
+  void terminate() override {}
+};
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> seconds;
+  void ReportRuns(const std::vector<Run>& runs) override;
+};
+
+// The yardstick: every record of the archive read in order through the record-file layer.
+void TimePlainRead(benchmark::State& state, const QString& archive, int recordSize);
+
+// The peak resident memory of this process, in kB.
+long PeakKilobytes();
+// Runs this executable again with "--peak FOLDER" and returns the number it prints (the peak
+// memory of whatever it did alone), 0 when that fails.
+long PeakOfOwnProcess(const QString& folder);
+// One summary line: the time of `name` against the plain read and the target factor.
+void PrintAgainstRead(const SummaryReporter& reporter, const char* name, double readSeconds, double limit);

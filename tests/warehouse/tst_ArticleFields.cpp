@@ -1,0 +1,126 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "common/FieldEvents.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestMain.h"
+#include "tests/warehouse/ArticleFixtures.h"
+
+// The article card's fields: maxima, key filters, the closed Enter ring, the emptying of a long
+// number by a new key, and what the amount and quantity boxes make of their text when left.
+class ArticleFields : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+
+  QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+ private slots:
+  void init() { env = OpenArticleEditor(); }
+  void cleanup() { env.reset(); }
+
+  // Keys typed into a field ("\n" is Enter): what the field holds and where the focus is.
+  void typing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("code cut to 30") << "txtCodice" << "" << QString(31, 'c') << QString(30, 'c') << "txtCodice";
+    QTest::newRow("purchase date is free text") << "txtData" << "" << "marzo, 2026!" << "marzo, 2026!" << "txtData";
+    QTest::newRow("amount: a point is swallowed") << "txtCosto" << "" << "1.5" << "15" << "txtCosto";
+    QTest::newRow("amount: letters and minus swallowed") << "txtPrezzo" << "" << "a1-2,5" << "12,5" << "txtPrezzo";
+    QTest::newRow("stock: the comma is swallowed") << "txtGiacenza" << "" << "1,5" << "15" << "txtGiacenza";
+    QTest::newRow("threshold: the comma is swallowed") << "txtSottoscorta" << "" << "2,0" << "20" << "txtSottoscorta";
+    QTest::newRow("rate: a third digit goes on release") << "txtPercIva" << "" << "225" << "22" << "txtPercIva";
+    QTest::newRow("amount: a sixteenth character goes on release")
+        << "txtValore" << "" << "1234567890123456" << "123456789012345" << "txtValore";
+    QTest::newRow("a long number gives way to the next key")
+        << "txtPrezzo" << "123456789012345,00" << "7" << "7" << "txtPrezzo";
+    QTest::newRow("even to a swallowed key") << "txtCosto" << "123456789012345,00" << "x" << "" << "txtCosto";
+    QTest::newRow("blanks only are not emptied") << "txtCosto" << QString(16, ' ') << "x" << QString(15, ' ') << "txtCosto";
+    QTest::newRow("enter moves on") << "txtCodice" << "" << "A\n" << "A" << "txtTipologia";
+    QTest::newRow("enter from the last text of section 2") << "txtOrdine" << "" << "\n" << "" << "txtGiacenza";
+    QTest::newRow("enter from a number, which is then left") << "txtPrezzo_con_Iva" << "" << "\n" << "0,00" << "txtCollocazione";
+    QTest::newRow("enter closes the ring") << "txtNote" << "" << "\n" << "" << "txtCodice";
+  }
+  void typing() {
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+    QLineEdit* b = ArticleBox(qPrintable(box));
+    b->setFocus();
+    b->setText(start);
+    for (QChar k : keys) {
+      if (k == u'\n')
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      else
+        QTest::keyClicks(QApplication::focusWidget(), QString(k));
+    }
+    QCOMPARE(b->text(), text);
+    QCOMPARE(focused(), focus);
+  }
+
+  // A text pasted into a box (no key filter) and the box left.
+  void leaving_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("empty cost") << "txtCosto" << "" << "0,00";
+    QTest::newRow("blank cost") << "txtCosto" << "   " << "0,00";
+    QTest::newRow("comma first") << "txtCosto" << ",5" << "0,50";
+    QTest::newRow("no number") << "txtCosto" << "1,2,3" << "0,00";
+    QTest::newRow("four decimals") << "txtPrezzo" << "3,14159" << "3,1416";
+    QTest::newRow("19 digits") << "txtPrezzo" << "1234567890123456789" << "123456789012345,00";
+    QTest::newRow("under half of the fourth decimal") << "txtValore" << "0,00004" << "0,00";
+    QTest::newRow("over half of the fourth decimal") << "txtValore" << "0,00006" << "0,0001";
+    QTest::newRow("price with VAT") << "txtPrezzo_con_Iva" << "12,5" << "12,50";
+    QTest::newRow("stock half up") << "txtGiacenza" << "2,5" << "3";
+    QTest::newRow("stock below half") << "txtGiacenza" << "2,4" << "2";
+    QTest::newRow("stock letters") << "txtGiacenza" << "abc" << "0";
+    QTest::newRow("stock leading zeros") << "txtGiacenza" << "007" << "7";
+    QTest::newRow("negative stock stays") << "txtGiacenza" << "-3" << "-3";
+    QTest::newRow("threshold half away from zero") << "txtSottoscorta" << "-2,5" << "-3";
+    QTest::newRow("rate empty") << "txtPercIva" << "" << "0";
+    QTest::newRow("rate cut to two") << "txtPercIva" << "225" << "22";
+    QTest::newRow("text box cut") << "txtNote" << QString(260, 'n') << QString(250, 'n');
+  }
+  void leaving() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, left);
+    QLineEdit* b = ArticleBox(qPrintable(box));
+    b->setFocus();
+    b->setText(pasted);
+    ArticleBox(box == "txtCodice" ? "txtNote" : "txtCodice")->setFocus();
+    QCOMPARE(b->text(), left);
+    QCOMPARE(env->ui.messages.size(), 0);
+  }
+
+  void tabVisitsTheFieldsThenTheButtons() {
+    ArticleBox("txtNote")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << focused();
+    }
+    QCOMPARE(visited, QStringList({"btnAggiungi", "btnSottrai", "btnValore", "btnCalcola", "btnScorpora", "txtCodice"}));
+    ArticleBox("txtOrdine")->setFocus();
+    QTest::keyClick(ArticleBox("txtOrdine"), Qt::Key_Tab);
+    QCOMPARE(focused(), QString("txtGiacenza"));
+  }
+
+  void numbersGlowToo() {
+    auto* glow = frmMagazzino->findChild<GlowEffect*>("effPrezzo_con_Iva");
+    QVERIFY(glow);
+    ArticleBox("txtPrezzo_con_Iva")->setFocus();
+    QCOMPARE(glow->opacity(), 1.0);
+    ArticleBox("txtCodice")->setFocus();
+    QCOMPARE(glow->opacity(), 0.0);
+  }
+};
+
+VELONTRA_TEST(ArticleFields)
+#include "tst_ArticleFields.moc"
