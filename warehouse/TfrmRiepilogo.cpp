@@ -1,5 +1,6 @@
 #include "warehouse/TfrmRiepilogo.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -7,6 +8,7 @@
 #include "app/TfrmGuida.h"
 #include "app/TfrmMenuRiepilogo.h"
 #include "common/Controls.h"
+#include "common/FieldEvents.h"
 #include "common/Fonts.h"
 #include "common/ImageControls.h"
 #include "common/ListPrintout.h"
@@ -48,6 +50,8 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ListWindow(kDesign, owner) {
   lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   panInfo = MakeLabel(panContainer, "panInfo", QStringLiteral("Il presente inventario contiene 0 articoli."),
                       {16, 440, 801, 24}, Fonts::verdana(12), QColor(0x00, 0x8B, 0x8B));
+  // Enter in the find box does nothing here; the list's own move to Trova is not followed.
+  AttachHooks(txtTrova, {[](QKeyEvent* e) { return IsEnterKey(e); }, nullptr, nullptr, nullptr});
   ClickLabel* imgGuida = MakeImage(panContainer, QStringLiteral("imgGuida"), {777, 10, 44, 44}, Picture(QStringLiteral("guida")));
   connect(imgGuida, &ClickLabel::clicked, this, [this] { imgGuidaClick(); });
 }

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -5,6 +6,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "common/Errors.h"
 #include "common/ImageControls.h"
 #include "tests/support/ExpectedSpreadsheet.h"
 #include "tests/support/TestEnv.h"
@@ -110,6 +112,19 @@ class ArticleExport : public QObject {
     QCOMPARE(env->readFile("Magazzino.xls"), ExpectedFile({FullRow(), blank}));
     QCOMPARE(env->readFile("Magazzino.pro"), FullArticle() + BlankArticleBytes());
     QVERIFY(env->ui.shellCommands.isEmpty());
+  }
+
+  // An archive that cannot be read: the access text, and no export that would pass the empty
+  // grid for the archive.
+  void anArchiveThatCannotBeReadIsNotExported() {
+    QDir(env->dir.path()).mkdir("Magazzino.pro");
+    auto w = open();
+    QCOMPARE(env->ui.lastKind(), MessageKind::Plain);
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kAccessFailureText));
+    exportGrid(w.get());
+    QCOMPARE(env->ui.messages.size(), 2);
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8(kAccessFailureText));
+    QVERIFY(!env->exists("Magazzino.xls"));
   }
 
   void theEditorOpensItAndItsHelp() {

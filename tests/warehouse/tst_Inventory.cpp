@@ -148,6 +148,18 @@ class Inventory : public QObject {
     QCOMPARE(printed[4], QString("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
   }
 
+  void enterInTheFindBoxDoesNothing() {
+    env->writeFile("Magazzino.pro", ThreeTypes());
+    auto w = open("");
+    ShowActive(w.get());
+    auto* find = w->control<QLineEdit>("txtTrova");
+    find->setFocus();
+    QTest::keyClicks(find, "acme");
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(w->focusWidget(), find);
+    QCOMPARE(w->selectedRow(), -1);
+  }
+
   void aLineIsOnlyRead() {
     env->writeFile("Magazzino.pro", ThreeTypes());
     auto w = open("");
