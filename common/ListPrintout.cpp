@@ -9,12 +9,15 @@
 #include "common/Printing.h"
 #include "common/UiServices.h"
 
-void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape) {
+const char* const kPrintListQuestion = "Si vuole stampare il presente elenco?";
+
+void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape,
+                  const QString& question) {
   if (lines.isEmpty()) {
     ShowPlain(owner, QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
     return;
   }
-  if (!AskQuestion(owner, QStringLiteral("Si vuole stampare il presente elenco?"))) return;
+  if (!AskQuestion(owner, question)) return;
   const int asked = AskCopies(owner);
   if (asked < 0) return;
   QPrinter printer(QPrinter::HighResolution);

@@ -6,4 +6,8 @@
 
 class QWidget;
 
-void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape = false);
+// The question asked before printing; a list asks whether to print "il presente elenco".
+extern const char* const kPrintListQuestion;
+
+void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape = false,
+                  const QString& question = QString::fromUtf8(kPrintListQuestion));

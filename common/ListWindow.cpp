@@ -259,7 +259,8 @@ void ListWindow::btnTrovaClick() {
 }
 
 void ListWindow::btnStampaClick() {
-  ListPrintout(this, QString::fromUtf8(design_.printTitle), lines(), design_.landscape);
+  ListPrintout(this, QString::fromUtf8(design_.printTitle), lines(), design_.landscape,
+              QString::fromUtf8(design_.printQuestion ? design_.printQuestion : kPrintListQuestion));
 }
 
 void ListWindow::lstRecordsDblClick() {

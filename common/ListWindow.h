@@ -54,6 +54,7 @@ struct ListWindowDesign {
   std::span<const LinePiece> line;  // the line of a record
   const char* listedFlag = nullptr;  // a self-filling list: the flag that must read "Sì"
   bool landscape = false;            // the printout asks for landscape
+  const char* printQuestion = nullptr;  // asked before printing; nullptr: the list's usual question
 };
 
 class ListWindow : public DialogForm {
