@@ -19,6 +19,7 @@ class BenchUi : public UiServices {
   int execModal(QDialog*) override { return 0; }
   bool openExternal(const QUrl&) override { return true; }
   void playSound(const QString&) override {}
+  void stopSound() override {}
   QDateTime now() override { return QDateTime::currentDateTime(); }
   void terminate() override {}
 };

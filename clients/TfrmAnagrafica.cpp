@@ -14,6 +14,7 @@
 #include "clients/TfrmRicontatta.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/CardPrintout.h"
+#include "common/PlantTypes.h"
 #include "common/ProvinceCodes.h"
 #include "common/TMisc.h"
 #include "common/TextRoutines.h"
@@ -145,16 +146,6 @@ const ArchiveEditorDesign kDesign{
     kCommands,       kHints,                               kRequired,     "txtCognome", "Cognome", "Note",
 };
 
-const char* const kPlantTypes[] = {
-    "Gruppi termici o caldaie",
-    "Bruciatori",
-    "Recuperatori / Condensatori lato fumi",
-    "Macchine frigorifere / Pompe di calore",
-    "Scambiatori di calore",
-    "Cogeneratori / Trigeneratori",
-    "Campi solari termici",
-};
-
 void fillList(QComboBox* combo, std::span<const char* const> items) {
   for (const char* item : items) combo->addItem(QString::fromUtf8(item));
   combo->setCurrentIndex(-1);
@@ -196,7 +187,7 @@ const std::vector<CardRow>& ClientCardRows() {
 
 TfrmAnagrafica::TfrmAnagrafica() : ArchiveEditor(kDesign) {
   fillList(control<QComboBox>("txtProv"), ProvinceCodes());
-  fillList(control<QComboBox>("txtImpianto"), kPlantTypes);
+  fillList(control<QComboBox>("txtImpianto"), PlantTypes());
   panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
   onClick("cmdStampa", [this] { cmdStampaClick(); });
   onClick("cmdTrova", [this] { cmdTrovaClick(); });

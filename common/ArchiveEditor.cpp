@@ -73,29 +73,30 @@ void ArchiveEditor::onClick(const char* control, std::function<void()> handler) 
 }
 
 void ArchiveEditor::buildWindow() {
-  auto* grid = new QGridLayout(this);
-  auto* card = new QWidget(this);
+  QWidget* host = design_.facePanel ? MakeCentredPanel(this, QString::fromLatin1(design_.facePanel), design_.faceSize) : this;
+  auto* grid = new QGridLayout(host);
+  auto* card = new QWidget(host);
   card->setObjectName(QStringLiteral("panCard"));
   auto* cardGrid = new QGridLayout(card);
   QList<QWidget*> background;
   for (const CardSection& s : design_.card)
     cardGrid->addWidget(BuildCardSection(s, card, background), s.row, s.column, s.rowSpan, s.columnSpan);
 
-  auto* bottom = new QWidget(this);
+  auto* bottom = new QWidget(host);
   bottom->setObjectName(QStringLiteral("panStato"));
   auto* strip = new QHBoxLayout(bottom);
   panInfo = MakeLabel(bottom, "panInfo", QString(), {});
   strip->addWidget(panInfo, 1);
 
   if (design_.commandBar) {
-    grid->addWidget(buildCommandBar(background), 0, 0);
+    grid->addWidget(buildCommandBar(host, background), 0, 0);
     grid->addWidget(card, 1, 0);
     grid->addWidget(bottom, 2, 0);
     grid->setRowStretch(1, 1);
   } else {
     panInfo->setFrameShape(QFrame::Panel);
     panInfo->setFrameShadow(QFrame::Sunken);
-    QWidget* commands = buildCommandColumn();
+    QWidget* commands = buildCommandColumn(host);
     grid->addWidget(commands, 0, 0, 2, 1);
     grid->addWidget(card, 0, 1);
     auto* arrows = new QWidget(bottom);
@@ -121,6 +122,7 @@ void ArchiveEditor::buildWindow() {
     grid->setRowStretch(0, 1);
     background << commands << card << bottom << arrows << lblPosizione;
   }
+  if (host != this) background << host;
 
   if (layout_.blockOffset(QStringLiteral("AttachmentBlock")) >= 0)
     for (const char* name : kAttachmentLabels) MakeHiddenLabel(this, QString::fromLatin1(name));
@@ -135,8 +137,8 @@ void ArchiveEditor::buildWindow() {
   AttachHints(this, panInfo, hints, background);
 }
 
-QWidget* ArchiveEditor::buildCommandColumn() {
-  auto* commands = new QWidget(this);
+QWidget* ArchiveEditor::buildCommandColumn(QWidget* host) {
+  auto* commands = new QWidget(host);
   commands->setObjectName(QStringLiteral("panComandi"));
   auto* column = new QVBoxLayout(commands);
   for (const CommandDesign& c : design_.commands) {
@@ -149,8 +151,8 @@ QWidget* ArchiveEditor::buildCommandColumn() {
   return commands;
 }
 
-QWidget* ArchiveEditor::buildCommandBar(QList<QWidget*>& background) {
-  auto* bar = new QWidget(this);
+QWidget* ArchiveEditor::buildCommandBar(QWidget* host, QList<QWidget*>& background) {
+  auto* bar = new QWidget(host);
   bar->setObjectName(QStringLiteral("panComandi"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
@@ -191,21 +193,25 @@ QWidget* ArchiveEditor::buildCommandBar(QList<QWidget*>& background) {
 
 QString ArchiveEditor::archivePath() const { return RecordFile::archivePath(QString::fromLatin1(design_.fileName)); }
 
+ControlNameFor ArchiveEditor::controlNames() const {
+  return design_.controlOf ? ControlNameFor(design_.controlOf) : ControlNameFor();
+}
+
 Record ArchiveEditor::cardRecord() const {
   Record r(layout_);
-  StoreCardIntoRecord(this, r);
+  StoreCardIntoRecord(this, r, controlNames());
   return r;
 }
 
 void ArchiveEditor::loadRecord(const Record& record, int position) {
-  LoadRecordIntoCard(this, record);
+  LoadRecordIntoCard(this, record, controlNames());
   setPosition(position);
 }
 
 void ArchiveEditor::loadAt(RecordFile& file, int index) {
   file.seek(index);
   const Record r(layout_, file.read());
-  LoadRecordIntoCard(this, r);
+  LoadRecordIntoCard(this, r, controlNames());
 }
 
 int ArchiveEditor::shownPosition() const {
@@ -245,23 +251,32 @@ Record ArchiveEditor::designCard() const {
   return r;
 }
 
-void ArchiveEditor::cmdNuovoClick() {
-  ClearCard(this, Record(layout_));
-  if (!design_.designTexts.empty()) LoadRecordIntoCard(this, designCard());
+void ArchiveEditor::clearCard() {
+  ClearCard(this, Record(layout_), controlNames());
+  if (!design_.designTexts.empty()) LoadRecordIntoCard(this, designCard(), controlNames());
   clearAttachments();
+}
+
+void ArchiveEditor::cmdNuovoClick() {
+  clearCard();
   clearPosition();
   Control(this, QString::fromLatin1(design_.firstField))->setFocus();
 }
 
-void ArchiveEditor::cmdSalvaClick() {
+bool ArchiveEditor::cardIsComplete() {
   for (const RequiredField& r : design_.required) {
     QWidget* c = Control(this, QString::fromLatin1(r.control));
     if (TrimText(FieldText(c)).isEmpty()) {
       ShowWarning(this, QString::fromUtf8(r.message));
       c->setFocus();
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void ArchiveEditor::cmdSalvaClick() {
+  if (!cardIsComplete()) return;
   if (!prepareSave()) return;
   try {
     const int shown = shownPosition();
@@ -272,9 +287,11 @@ void ArchiveEditor::cmdSalvaClick() {
     const int position = file.position();
     file.close();
     setPosition(position);
+    const QString appended = design_.appendedText ? QString::fromUtf8(design_.appendedText)
+                                                  : QStringLiteral("La scheda corrente è stata inserita in archivio.");
     ShowInformation(this, shown > 0
                               ? QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")
-                              : QStringLiteral("La scheda corrente è stata inserita in archivio."));
+                              : appended);
   } catch (const std::exception&) {
     accessFailure(EditorCommand::Save);
   }
@@ -372,6 +389,7 @@ void ArchiveEditor::cmdDuplicaClick() {
     accessFailure(EditorCommand::Duplicate);
     return;
   }
+  clearForDuplicate();
   Control(this, QString::fromLatin1(design_.firstField))->setFocus();
   ShowInformation(this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                                        "Al termine premere Salva per inserire la scheda in archivio."));
@@ -407,7 +425,7 @@ void ArchiveEditor::cmdEliminaClick() {
     accessFailure(EditorCommand::Delete);  // the card keeps what it showed
     return;
   }
-  LoadRecordIntoCard(this, blank);
+  LoadRecordIntoCard(this, blank, controlNames());
   ShowInformation(this, design_.deleteDoneText
                             ? QString::fromUtf8(design_.deleteDoneText)
                             : QStringLiteral("La cancellazione dei campi di testo è stata completata con successo."

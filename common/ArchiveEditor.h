@@ -4,10 +4,12 @@
 // card, hints in the status panel and a close that returns to the main menu. Each archive gives
 // its tables (record, card, fields, commands, hints, required fields) and the few handlers of its
 // own; the behaviours where archives differ are virtual.
+#include <QSize>
 #include <QString>
 #include <span>
 
 #include "common/SectionForm.h"
+#include "common/CardBinding.h"
 #include "common/CardLayout.h"
 #include "common/Errors.h"
 #include "common/FieldTable.h"
@@ -50,6 +52,15 @@ struct ArchiveEditorDesign {
   // Delete's own warning without a stored card and its confirmation; nullptr: the usual ones.
   const char* deleteRefusedText = nullptr;
   const char* deleteDoneText = nullptr;
+  // What Save says after an append; nullptr: "La scheda corrente è stata inserita in archivio."
+  const char* appendedText = nullptr;
+  // The control of a field not named after it ("lblAnno" for Anno, where another face of the
+  // window has a txtAnno of its own); nullptr, or an empty answer: the usual name.
+  QString (*controlOf)(const QString& field) = nullptr;
+  // The editor as one face of a window of two: card, commands and status in a centred panel of
+  // this name and size, the rest of the window left to the other face.
+  const char* facePanel = nullptr;
+  QSize faceSize = {};
 };
 
 enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate, Delete };
@@ -72,7 +83,8 @@ class ArchiveEditor : public SectionForm {
   void loadRecord(const Record& record, int position);
   Record cardRecord() const;
   const RecordLayout& layout() const { return layout_; }
-  QString archivePath() const;
+  // The design's file in the data folder; a yearly archive gives the path of the year it opened.
+  virtual QString archivePath() const;
 
  protected:
   explicit ArchiveEditor(const ArchiveEditorDesign& design);
@@ -85,6 +97,13 @@ class ArchiveEditor : public SectionForm {
   // Save's own work on the card after the required fields are checked and before the file is
   // opened; false stops Save with nothing stored (the editor has told the user why).
   virtual bool prepareSave() { return true; }
+  // Save's checks before the file is opened: by default the required fields, in order, each
+  // with its warning and the focus. False stops Save.
+  virtual bool cardIsComplete();
+  // Empties the card for a new record (New): every field of the record and the attachments.
+  virtual void clearCard();
+  // What Duplicate clears of the copied card besides its position, once the file was opened.
+  virtual void clearForDuplicate() {}
   // The position shown; -1 for a new card. Throws ConversionError when it is not a whole number.
   int shownPosition() const;
   void setPosition(int position);
@@ -102,10 +121,11 @@ class ArchiveEditor : public SectionForm {
  private:
   void buildWindow();
   void wireStandardCommands();
-  QWidget* buildCommandColumn();
-  QWidget* buildCommandBar(QList<QWidget*>& background);
+  QWidget* buildCommandColumn(QWidget* host);
+  QWidget* buildCommandBar(QWidget* host, QList<QWidget*>& background);
   // Reads the record at `index` (from 0) of an open file and loads it.
   void loadAt(RecordFile& file, int index);
+  ControlNameFor controlNames() const;
 
   const ArchiveEditorDesign& design_;
   const RecordLayout& layout_;

@@ -1,6 +1,7 @@
 #include "common/CardPrintout.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 
@@ -18,8 +19,11 @@ bool ticked(const QWidget* card, const CardPart& p) {
   return Control<QCheckBox>(card, QString::fromLatin1(p.control))->isChecked();
 }
 
+// An edit box, a drop-down list or a label that shows a value (the year of a yearly card).
 QString controlText(const QWidget* card, const char* control) {
-  return TrimText(FieldText(Control(card, QString::fromLatin1(control))));
+  const QWidget* c = Control(card, QString::fromLatin1(control));
+  if (auto* label = qobject_cast<const QLabel*>(c)) return TrimText(label->text());
+  return TrimText(FieldText(c));
 }
 
 QString partText(const QWidget* card, const CardPart& p) {

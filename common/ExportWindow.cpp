@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTableView>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "common/Controls.h"
 #include "common/DataFolder.h"
@@ -83,7 +86,8 @@ QStringView ExportGridModel::cell(int row, int column) const {
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  if (index.column() == 0) return index.row() < numbered_ ? QVariant(QString::number(index.row() + 1)) : QVariant();
+  if (index.column() == 0)
+    return size_t(index.row()) < numbers_.size() ? QVariant(QString::number(numbers_[size_t(index.row())])) : QVariant();
   return cell(index.row(), index.column() - 1).toString();
 }
 
@@ -116,18 +120,44 @@ bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, i
 
 void ExportGridModel::setEmptyRows(int rows) {
   beginResetModel();
-  numbered_ = 0;
+  numbers_.clear();
   rows_.assign(size_t(rows), QString());
   bounds_.assign(size_t(rows) * size_t(width_ + 1), 0);
   endResetModel();
 }
 
-void ExportGridModel::setRows(std::vector<QString> rows, std::vector<quint32> bounds) {
+void ExportGridModel::setRows(std::vector<QString> rows, std::vector<quint32> bounds, std::vector<int> numbers) {
   beginResetModel();
-  numbered_ = int(rows.size());
+  if (numbers.empty())
+    for (size_t i = 0; i < rows.size(); ++i) numbers.push_back(int(i) + 1);
+  numbers_ = std::move(numbers);
   rows_ = std::move(rows);
   bounds_ = std::move(bounds);
   endResetModel();
+}
+
+void SortGridByColumn(ExportGridModel& grid, int column) {
+  const size_t n = grid.rows_.size();
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  std::vector<QString> keys;
+  keys.reserve(n);
+  for (size_t i = 0; i < n; ++i) keys.push_back(grid.cell(int(i), column).toString());
+  std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return ListLineLess(keys[a], keys[b]); });
+  const size_t stride = size_t(grid.width_ + 1);
+  std::vector<QString> rows;
+  std::vector<quint32> bounds;
+  std::vector<int> numbers;
+  rows.reserve(n);
+  bounds.reserve(grid.bounds_.size());
+  numbers.reserve(n);
+  for (size_t i : order) {
+    rows.push_back(std::move(grid.rows_[i]));
+    bounds.insert(bounds.end(), grid.bounds_.begin() + std::ptrdiff_t(i * stride),
+                  grid.bounds_.begin() + std::ptrdiff_t((i + 1) * stride));
+    numbers.push_back(grid.numbers_[i]);
+  }
+  grid.setRows(std::move(rows), std::move(bounds), std::move(numbers));
 }
 
 ExportWindow::ExportWindow(const ExportWindowDesign& design, QWidget* owner)
@@ -193,6 +223,14 @@ ExportWindow::ExportWindow(const ExportWindowDesign& design, QWidget* owner)
     flags_.push_back(std::move(flags));
   }
 
+  if (design.sortColumn) {
+    const auto key = std::find_if(design.columns.begin(), design.columns.end(), [&](const ExportColumn& c) {
+      return qstrcmp(c.component, design.sortColumn) == 0;
+    });
+    if (key == design.columns.end()) throw std::logic_error(std::string("no column named ") + design.sortColumn);
+    sortColumn_ = int(key - design.columns.begin());
+  }
+
   connect(cmdEsporta, &ClickLabel::clicked, this, [this] { cmdEsportaClick(); });
   connect(cmdGuida, &ClickLabel::clicked, this, [this] { cmdGuidaClick(); });
   connect(cmdEsci, &ClickLabel::clicked, this, [this] { cmdEsciClick(); });
@@ -203,6 +241,8 @@ ExportWindow::ExportWindow(const ExportWindowDesign& design, QWidget* owner)
 QString ExportWindow::archivePath() const { return DataFolder::file(QString::fromLatin1(design_.archiveFile)); }
 
 QString ExportWindow::computedCell(int, const Record&) const { return {}; }
+
+bool ExportWindow::selected(const Record&) const { return true; }
 
 void ExportWindow::FormShow() { fill(); }
 
@@ -215,11 +255,16 @@ void ExportWindow::fill() {
     std::vector<quint32> bounds;
     rows.reserve(size_t(n));
     bounds.reserve(size_t(n) * size_t(width + 1));
+    // The running number counts the rows shown, in file order; with every record shown it is the
+    // record's position.
+    std::vector<int> numbers;
     // Each row is built in one reused text and kept as an exact copy: one allocation a row.
     QString row;
     row.reserve(4096);
     for (int k = 0; k < n; ++k) {
       const Record record(layout_, file.read());
+      if (!selected(record)) continue;
+      numbers.push_back(int(rows.size()) + 1);
       row.resize(0);
       for (int c = 0; c < width; ++c) {
         bounds.push_back(quint32(row.size()));
@@ -238,7 +283,10 @@ void ExportWindow::fill() {
       rows.emplace_back(row.constData(), row.size());
     }
     file.close();
-    if (n > 0) model_->setRows(std::move(rows), std::move(bounds));
+    if (n > 0 || design_.selective) {
+      model_->setRows(std::move(rows), std::move(bounds), std::move(numbers));
+      if (sortColumn_ >= 0) SortGridByColumn(*model_, sortColumn_);
+    }
   } catch (const AccessError&) {
     // A grid that could not be read whole says so, and is never exported as the archive.
     fillFailed_ = true;

@@ -43,6 +43,11 @@ struct ExportWindowDesign {
   const char* exportFile;   // Clienti.xls, beside the executable
   const char* sheetName;
   std::span<const ExportColumn> columns;
+  // A window of chosen records (selected() chooses): when none is chosen the grid has no row,
+  // not the ten empty rows of an empty archive.
+  bool selective = false;
+  // The column whose texts order the rows once filled (SortGridByColumn); nullptr: file order.
+  const char* sortColumn = nullptr;
 };
 
 // The grid's cells, a row kept as one text with the bounds of its cells: a grid of millions of
@@ -60,19 +65,26 @@ class ExportGridModel : public QAbstractTableModel {
 
   // `rows` rows without numbers or texts: the grid as designed.
   void setEmptyRows(int rows);
-  // The rows of a filled grid, numbered from 1; `cells` holds each row's texts one after the
-  // other, `bounds` the start of each cell and the end of the row.
-  void setRows(std::vector<QString> rows, std::vector<quint32> bounds);
+  // The rows of a filled grid; `cells` holds each row's texts one after the other, `bounds` the
+  // start of each cell and the end of the row, `numbers` the running number of each row (none
+  // given: 1, 2, 3...).
+  void setRows(std::vector<QString> rows, std::vector<quint32> bounds, std::vector<int> numbers = {});
   // The text of an exported column (from 0), valid until the cell or the grid changes.
   QStringView cell(int row, int column) const;
 
  private:
+  friend void SortGridByColumn(ExportGridModel& grid, int column);
   std::span<const ExportColumn> columns_;
   int width_;  // exported columns
-  int numbered_ = 0;
+  std::vector<int> numbers_;  // of the filled rows; the empty rows of a new grid have none
   std::vector<QString> rows_;
   std::vector<quint32> bounds_;  // width_ + 1 a row
 };
+
+// Reorders whole rows, running numbers included, by the texts of an exported column (from 0):
+// a to z count as A to Z, every other character by its code, and rows of equal texts keep their
+// order.
+void SortGridByColumn(ExportGridModel& grid, int column);
 
 extern const char* const kExportFailureText;
 
@@ -92,6 +104,8 @@ class ExportWindow : public DialogForm {
   virtual QString archivePath() const;
   // The value of a column that has neither a pattern nor flags.
   virtual QString computedCell(int column, const Record& record) const;
+  // Whether a record gets a row; every record does unless a window chooses.
+  virtual bool selected(const Record& record) const;
 
   const ExportWindowDesign& design_;
   const RecordLayout& layout_;
@@ -104,5 +118,6 @@ class ExportWindow : public DialogForm {
   ExportGridModel* model_;
   std::vector<std::optional<RecordTemplate>> values_;
   std::vector<std::vector<std::pair<const PlacedField*, RecordTemplate>>> flags_;
+  int sortColumn_ = -1;
   bool fillFailed_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "common/Controls.h"
 #include "common/FieldEvents.h"
@@ -19,6 +20,43 @@ QLineEdit* editorOf(const QWidget* control) {
 void applyCut(QWidget* control, int capacity) {
   const QString text = FieldText(control);
   if (text.size() > capacity) SetFieldText(control, text.left(capacity));
+}
+
+// Keeps the mouse's ways of bringing text out of a list-only field: the context menu with its
+// paste, a drop, and the middle button's paste of the selection. Keys are the key filter's.
+class NoTextByMouse : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        return static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton;
+      default:
+        return false;
+    }
+  }
+};
+
+void makeListOnly(QWidget* control) {
+  for (QWidget* w : {control, static_cast<QWidget*>(editorOf(control))}) {
+    if (!w) continue;
+    w->setAcceptDrops(false);
+    w->installEventFilter(new NoTextByMouse(w));
+  }
+}
+
+// On leaving a list-only field: a text that is not one of the entries empties it.
+void keepListEntry(QWidget* control) {
+  auto* combo = qobject_cast<QComboBox*>(control);
+  const QString text = FieldText(control);
+  if (combo && combo->findText(TrimText(text), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+  if (!text.isEmpty()) SetFieldText(control, QString());
 }
 
 void applyRule(QWidget* control, TypingRule rule) {
@@ -56,7 +94,7 @@ void MakeTypingCombo(QWidget* control) {
 bool KeyPassesFilter(KeyFilter filter, int key, const QString& text) {
   if (filter == KeyFilter::All) return true;
   if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right) return true;
-  if (text.size() != 1) return false;
+  if (filter == KeyFilter::ListOnly || text.size() != 1) return false;
   const QChar c = text[0];
   if (c >= u'0' && c <= u'9') return true;
   return filter == KeyFilter::DigitsComma && c == u',';
@@ -95,6 +133,8 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   if (qobject_cast<QComboBox*>(control)) MakeTypingCombo(control);
   if (QLineEdit* e = editorOf(control)) e->setMaxLength(32767);
   if (!glowName.isEmpty()) AttachGlow(control, glowName, Colors::gold());
+  const bool listOnly = keys == KeyFilter::ListOnly;
+  if (listOnly) makeListOnly(control);
   FieldHooks hooks;
   hooks.keyDown = [control, next, keys, emptyAbove](QKeyEvent* e) {
     if (IsEnterKey(e)) {
@@ -106,12 +146,16 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
     if (KeyEmptiesField(e, FieldText(control), emptyAbove)) SetFieldText(control, QString());
     return swallowed;
   };
-  hooks.keyUp = [control, capacity, rule](QKeyEvent*) {
+  hooks.keyUp = [control, capacity, rule, listOnly](QKeyEvent*) {
     applyRule(control, rule);
-    applyCut(control, capacity);
+    if (!listOnly) applyCut(control, capacity);
   };
-  hooks.exit = [control, capacity, rule, exit] {
+  hooks.exit = [control, capacity, rule, exit, listOnly] {
     if (rule == TypingRule::TrimUpperAlsoOnExit) applyRule(control, rule);
+    if (listOnly) {
+      keepListEntry(control);
+      return;
+    }
     if (exit) {
       const QString text = FieldText(control);
       const QString result = exit(text, capacity);

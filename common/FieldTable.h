@@ -12,6 +12,10 @@ enum class KeyFilter {
   All,
   Digits,       // 0-9 plus Backspace, Delete, Left and Right
   DigitsComma,  // the same plus the decimal comma
+  // A drop-down list whose value comes from its entries: no typed character (Backspace, Delete,
+  // Left and Right only), no pasted or dropped text, no cut; on leaving, a text that is not one
+  // of the entries empties the field.
+  ListOnly,
 };
 
 enum class TypingRule {

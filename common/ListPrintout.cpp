@@ -9,6 +9,8 @@
 #include "common/Printing.h"
 #include "common/UiServices.h"
 
+const char* const kPrintListQuestion = "Si vuole stampare il presente elenco?";
+
 void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape) {
   ListPrintoutOptions options;
   options.landscape = landscape;

@@ -6,6 +6,9 @@
 
 class QWidget;
 
+// The question asked before printing a list, unless the list gives its own.
+extern const char* const kPrintListQuestion;
+
 void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, bool landscape = false);
 
 // What a list's printout may do otherwise: its own question, the empty-list notice as an
@@ -13,7 +16,7 @@ void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines
 // the footer two line steps below it; the two go to a new page together when the page has no
 // room for both.
 struct ListPrintoutOptions {
-  QString question = QStringLiteral("Si vuole stampare il presente elenco?");
+  QString question = QString::fromUtf8(kPrintListQuestion);
   bool informationNotice = false;
   bool landscape = false;
   QString closingLine;

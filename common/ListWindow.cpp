@@ -268,7 +268,11 @@ void ListWindow::btnTrovaClick() {
 }
 
 void ListWindow::btnStampaClick() {
-  ListPrintout(this, QString::fromUtf8(design_.printTitle), lines(), design_.landscape);
+  ListPrintoutOptions options;
+  if (design_.printQuestion) options.question = QString::fromUtf8(design_.printQuestion);
+  options.informationNotice = design_.informationNotices;
+  options.landscape = design_.landscape;
+  ListPrintout(this, QString::fromUtf8(design_.printTitle), lines(), options);
 }
 
 void ListWindow::lstRecordsDblClick() {

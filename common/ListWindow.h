@@ -60,6 +60,7 @@ struct ListWindowDesign {
   // The notices of an empty list (find, print) as information notices, not plain messages.
   bool informationNotices = false;
   int lineFontSize = 11;  // Courier New, in points
+  const char* printQuestion = nullptr;  // asked before printing; nullptr: the list's usual question
 };
 
 class ListWindow : public DialogForm {

@@ -111,17 +111,26 @@ int QtUiServices::execModal(QDialog* dialog) { return dialog->exec(); }
 
 bool QtUiServices::openExternal(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-void QtUiServices::playSound(const QString& path) {
-  // One player for the whole run: a sound outlives the handler that started it.
+namespace {
+// One player for the whole run: a sound outlives the handler that started it.
+QMediaPlayer*& SoundPlayer() {
   static QMediaPlayer* player = nullptr;
-  static QAudioOutput* output = nullptr;
+  return player;
+}
+}  // namespace
+
+void QtUiServices::playSound(const QString& path) {
+  QMediaPlayer*& player = SoundPlayer();
   if (!player) {
     player = new QMediaPlayer(qApp);
-    output = new QAudioOutput(player);
-    player->setAudioOutput(output);
+    player->setAudioOutput(new QAudioOutput(player));
   }
   player->setSource(QUrl::fromLocalFile(path));
   player->play();
+}
+
+void QtUiServices::stopSound() {
+  if (QMediaPlayer* player = SoundPlayer()) player->stop();
 }
 
 QDateTime QtUiServices::now() { return QDateTime::currentDateTime(); }

@@ -12,6 +12,7 @@ class QtUiServices : public UiServices {
   int execModal(QDialog* dialog) override;
   bool openExternal(const QUrl& url) override;
   void playSound(const QString& path) override;
+  void stopSound() override;
   QDateTime now() override;
   void terminate() override;
 };

@@ -34,7 +34,10 @@ class UiServices {
   // The text a window handed to the shell opener, exactly as given (quotes included), before
   // it is read as an address. Nothing to do for the program; tests record it.
   virtual void shellRequested(const QString& /*sCommand*/) {}
+  // Starts a sound file and returns at once; a file that cannot be played stays silent.
   virtual void playSound(const QString& path) = 0;
+  // Stops the sound playSound started, if it still plays.
+  virtual void stopSound() = 0;
   virtual QDateTime now() = 0;
   // Ends the event loop and with it the program.
   virtual void terminate() = 0;

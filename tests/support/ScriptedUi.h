@@ -29,6 +29,7 @@ class ScriptedUi : public UiServices {
   bool openExternal(const QUrl& url) override;
   void shellRequested(const QString& sCommand) override { shellCommands.append(sCommand); }
   void playSound(const QString& path) override;
+  void stopSound() override { ++soundStops; }
   QDateTime now() override { return clock; }
   void terminate() override { ++terminated; }
 
@@ -55,7 +56,9 @@ class ScriptedUi : public UiServices {
   // The texts the windows handed to the shell opener, as they handed them.
   QStringList shellCommands;
   bool openSucceeds = true;
+  // The sounds played, by path, and how many times a sound was stopped.
   QStringList sounds;
+  int soundStops = 0;
   QDateTime clock;
   int terminated = 0;
 
