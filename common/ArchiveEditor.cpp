@@ -18,6 +18,7 @@
 #include "common/Controls.h"
 #include "common/Errors.h"
 #include "common/Fonts.h"
+#include "common/Formats.h"
 #include "common/ImageControls.h"
 #include "common/RecordFile.h"
 #include "common/TextRoutines.h"
@@ -73,15 +74,20 @@ void ArchiveEditor::onClick(const char* control, std::function<void()> handler) 
 }
 
 void ArchiveEditor::buildWindow() {
-  auto* grid = new QGridLayout(this);
-  auto* card = new QWidget(this);
+  QList<QWidget*> background;
+  QWidget* host = this;
+  if (!design_.container.isEmpty()) {
+    host = MakeCentredPanel(this, QStringLiteral("panContainer"), design_.container);
+    background << host;
+  }
+  auto* grid = new QGridLayout(host);
+  auto* card = new QWidget(host);
   card->setObjectName(QStringLiteral("panCard"));
   auto* cardGrid = new QGridLayout(card);
-  QList<QWidget*> background;
   for (const CardSection& s : design_.card)
     cardGrid->addWidget(BuildCardSection(s, card, background), s.row, s.column, s.rowSpan, s.columnSpan);
 
-  auto* bottom = new QWidget(this);
+  auto* bottom = new QWidget(host);
   bottom->setObjectName(QStringLiteral("panStato"));
   auto* strip = new QHBoxLayout(bottom);
   panInfo = MakeLabel(bottom, "panInfo", QString(), {});
@@ -225,7 +231,37 @@ void ArchiveEditor::clearAttachments() {
     if (auto* l = findChild<QLabel*>(QString::fromLatin1(name))) l->clear();
 }
 
-void ArchiveEditor::accessFailure(EditorCommand) { ShowError(this, QString::fromUtf8(kAccessFailureText)); }
+void ArchiveEditor::accessFailure(EditorCommand command) {
+  const QString text = QString::fromUtf8(kAccessFailureText);
+  if (design_.saveAndFirstWarn && (command == EditorCommand::Save || command == EditorCommand::First))
+    ShowWarning(this, text);
+  else
+    ShowError(this, text);
+}
+
+void ArchiveEditor::applyCommandBarLook(const QColor& top, const QColor& status) {
+  SetGradientBackground(this, top, Qt::white);
+  QWidget* strip = control(QStringLiteral("panStato"));
+  strip->setAutoFillBackground(true);
+  QPalette p = strip->palette();
+  p.setColor(QPalette::Window, status);
+  strip->setPalette(p);
+  panInfo->setFont(Fonts::tahoma(12));
+  SetTextColor(panInfo, Qt::white);
+  panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+
+  QWidget* card = control(QStringLiteral("panCard"));
+  card->setFont(Fonts::verdana(12));
+  for (QLineEdit* e : card->findChildren<QLineEdit*>()) e->setFont(Fonts::verdana(12, true));
+  for (QComboBox* c : card->findChildren<QComboBox*>()) c->setFont(Fonts::verdana(12, true));
+  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QCheckBox*>(b)) continue;
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+  }
+  for (QPushButton* b : control(QStringLiteral("panComandi"))->findChildren<QPushButton*>())
+    b->setFixedWidth(qMax(44, b->fontMetrics().horizontalAdvance(b->text()) + 24));
+}
 
 void ArchiveEditor::cmdNuovoClick() {
   ClearCard(this, Record(layout_));
@@ -237,8 +273,11 @@ void ArchiveEditor::cmdNuovoClick() {
 void ArchiveEditor::cmdSalvaClick() {
   for (const RequiredField& r : design_.required) {
     QWidget* c = Control(this, QString::fromLatin1(r.control));
-    if (TrimText(FieldText(c)).isEmpty()) {
+    const bool passed =
+        r.check == FieldCheck::ValidDate ? IsValidDate(FieldText(c)) : !TrimText(FieldText(c)).isEmpty();
+    if (!passed) {
       ShowWarning(this, QString::fromUtf8(r.message));
+      revealField(c);
       c->setFocus();
       return;
     }

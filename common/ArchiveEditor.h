@@ -4,6 +4,8 @@
 // card, hints in the status panel and a close that returns to the main menu. Each archive gives
 // its tables (record, card, fields, commands, hints, required fields) and the few handlers of its
 // own; the behaviours where archives differ are virtual.
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <span>
 
@@ -18,9 +20,15 @@ class QLabel;
 class QGridLayout;
 class RecordFile;
 
+enum class FieldCheck {
+  Filled,     // the trimmed text is not empty
+  ValidDate,  // the text is a date (IsValidDate)
+};
+
 struct RequiredField {
   const char* control;
   const char* message;
+  FieldCheck check = FieldCheck::Filled;
 };
 
 struct ArchiveEditorDesign {
@@ -39,6 +47,12 @@ struct ArchiveEditorDesign {
   // The commands as a bar above the card, arrows and position label among them, rather than a
   // column beside it with the arrows under the card.
   bool commandBar = false;
+  // Save and First report a failed file access as a warning, the other commands as an error;
+  // otherwise every command reports it as an error.
+  bool saveAndFirstWarn = false;
+  // The window's content in a panel of this size, panContainer, centred in the window; empty:
+  // the content fills the window.
+  QSize container = {};
 };
 
 enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate, Delete };
@@ -46,7 +60,7 @@ enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate, Delete 
 class ArchiveEditor : public SectionForm {
   Q_OBJECT
  public:
-  void cmdNuovoClick();
+  virtual void cmdNuovoClick();
   void cmdSalvaClick();
   void cmdPrimoClick();
   void cmdUltimoClick();
@@ -61,7 +75,8 @@ class ArchiveEditor : public SectionForm {
   void loadRecord(const Record& record, int position);
   Record cardRecord() const;
   const RecordLayout& layout() const { return layout_; }
-  QString archivePath() const;
+  // The archive file: the design's file in the data folder, unless the editor works on another.
+  virtual QString archivePath() const;
 
  protected:
   explicit ArchiveEditor(const ArchiveEditorDesign& design);
@@ -71,6 +86,13 @@ class ArchiveEditor : public SectionForm {
   void onClick(const char* control, std::function<void()> handler);
   // How a file failure of each command is reported.
   virtual void accessFailure(EditorCommand command);
+  // Makes a field that Save refuses visible before it gets the focus.
+  virtual void revealField(QWidget* /*field*/) {}
+  // The look of an editor with a command bar: a vertical gradient from `top` to white behind it,
+  // the status strip in `status` with white text reading that a new card is ready, Verdana on the
+  // card with bold fields, and the buttons acting as pictures: a hand cursor and no focus, so Tab
+  // visits only the card's fields and boxes, those of the command bar as wide as their captions.
+  void applyCommandBarLook(const QColor& top, const QColor& status);
   // The position shown; -1 for a new card. Throws ConversionError when it is not a whole number.
   int shownPosition() const;
   void setPosition(int position);

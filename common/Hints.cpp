@@ -52,7 +52,11 @@ void AttachHints(QWidget* window, QLabel* panel, std::span<const HintDesign> hin
   }
   QList<QWidget*> all = background;
   all.prepend(window);
-  for (QWidget* b : all) {
+  AttachBackground(panel, all);
+}
+
+void AttachBackground(QLabel* panel, const QList<QWidget*>& background) {
+  for (QWidget* b : background) {
     b->setMouseTracking(true);
     b->installEventFilter(new BackgroundFilter(panel, b));
   }
