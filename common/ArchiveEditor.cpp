@@ -217,10 +217,9 @@ void ArchiveEditor::loadAt(RecordFile& file, int index) {
 int ArchiveEditor::shownPosition() const {
   const QString t = TrimText(lblPosizione->text());
   if (t.isEmpty()) return -1;
-  bool ok = false;
-  const int p = t.toInt(&ok);
-  if (!ok || !IsAllDigits(t) || p < 1) throw ConversionError("position");
-  return p;
+  const std::optional<int> p = DecimalNumber(t);
+  if (!p || *p < 1) throw ConversionError("position");
+  return *p;
 }
 
 void ArchiveEditor::setPosition(int position) { lblPosizione->setText(QString::number(position)); }

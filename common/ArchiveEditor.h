@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <map>
+#include <memory>
 #include <span>
 
 #include "common/SectionForm.h"
@@ -114,3 +116,13 @@ class ArchiveEditor : public SectionForm {
 };
 
 extern const char* const kEmptyArchiveText;
+
+// The tables that an editor family puts together from a member's description (its design among
+// them), built once per description and kept: the editor keeps referring to them.
+template <class Tables, class Description>
+const Tables& DesignTables(const Description& description) {
+  static std::map<const Description*, std::unique_ptr<Tables>> cache;
+  auto& slot = cache[&description];
+  if (!slot) slot = std::make_unique<Tables>(description);
+  return *slot;
+}

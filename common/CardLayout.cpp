@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "common/Controls.h"
@@ -103,13 +104,14 @@ void placeInGrid(const CardItem& item, const BuiltItem& built, QGridLayout* g) {
   if (built.caption) g->addWidget(built.caption, item.row, column++);
   if (item.kind == CardItemKind::Answers)
     for (QWidget* box : built.controls) g->addWidget(box, item.row, column++);
-  else if (item.kind == CardItemKind::Picture)
-    g->addWidget(control, item.row, column, item.span, 1);
+  else if (item.kind == CardItemKind::Picture)  // centred: its fixed width does not narrow the column
+    g->addWidget(control, item.row, column, item.span, 1, Qt::AlignHCenter);
   else
     g->addWidget(control, item.row, column, 1, item.span);
 }
 
-void placeInLine(const CardItem& item, const BuiltItem& built, QHBoxLayout* line) {
+// In a line that holds captions over their fields, the other controls stand level with the fields.
+void placeInLine(const CardItem& item, const BuiltItem& built, QHBoxLayout* line, bool fieldsUnderCaptions) {
   const bool edit = item.kind == CardItemKind::Edit || item.kind == CardItemKind::Combo ||
                     item.kind == CardItemKind::Province || item.kind == CardItemKind::EditUnderCaption;
   const int stretch = edit && item.kind != CardItemKind::Province ? item.span : 0;
@@ -121,8 +123,9 @@ void placeInLine(const CardItem& item, const BuiltItem& built, QHBoxLayout* line
     line->addLayout(stack, stretch);
     return;
   }
-  if (built.caption) line->addWidget(built.caption, item.kind == CardItemKind::Answers ? 1 : 0);
-  for (QWidget* control : built.controls) line->addWidget(control, stretch);
+  const Qt::Alignment level = fieldsUnderCaptions ? Qt::AlignBottom : Qt::Alignment();
+  if (built.caption) line->addWidget(built.caption, item.kind == CardItemKind::Answers ? 1 : 0, level);
+  for (QWidget* control : built.controls) line->addWidget(control, stretch, level);
 }
 
 // The items as lines, top to bottom; a picture stands at the left of the lines it spans.
@@ -136,8 +139,11 @@ void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* 
   std::map<int, QList<QHBoxLayout*>> panes;  // of the lines that have panes
   std::map<int, const CardItem*> pictures;
   std::map<int, QWidget*> pictureWidgets;
-  for (const CardItem* item : sorted)
+  std::set<int> stacked;  // the lines with captions over their fields
+  for (const CardItem* item : sorted) {
     if (item->kind == CardItemKind::Pane) panes[item->row];
+    if (item->kind == CardItemKind::EditUnderCaption) stacked.insert(item->row);
+  }
   auto newPane = [&](int row) {
     auto* pane = new QHBoxLayout;
     lines[row]->addLayout(pane, 1);
@@ -160,7 +166,7 @@ void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* 
       newPane(item->row);
       continue;
     }
-    placeInLine(*item, built, panes.count(item->row) ? panes[item->row].last() : line);
+    placeInLine(*item, built, panes.count(item->row) ? panes[item->row].last() : line, stacked.count(item->row) > 0);
   }
   for (auto& [row, line] : lines) {
     if (!line) line = new QHBoxLayout;
@@ -231,11 +237,19 @@ QWidget* BuildCardSection(const CardSection& section, QWidget* card, QList<QWidg
     if (section.blocks.empty()) lines->addStretch();
   } else if (!section.items.empty() || section.blocks.empty()) {
     auto* g = new QGridLayout;
-    if (body)
+    if (body) {
+      g->setContentsMargins(10, 6, 10, 0);
       body->addLayout(g);
-    else
+    } else {
       frame->setLayout(g);
-    for (const CardItem& item : section.items) placeInGrid(item, buildItem(item, frame), g);
+    }
+    for (const CardItem& item : section.items) {
+      placeInGrid(item, buildItem(item, frame), g);
+      // A question's caption takes the room its answers leave.
+      if (item.kind == CardItemKind::Answers) g->setColumnStretch(item.column, 1);
+    }
+    // In a panel the rows keep their height; the room below them stays empty.
+    if (body && section.blocks.empty()) g->setRowStretch(g->rowCount(), 1);
   }
   if (!section.blocks.empty()) {
     auto* blocks = new QGridLayout;

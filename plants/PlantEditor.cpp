@@ -154,16 +154,11 @@ struct PlantTables {
   ArchiveEditorDesign design{};
 };
 
-const PlantTables& TablesOf(const PlantFamily& family) {
-  static std::map<const PlantFamily*, std::unique_ptr<PlantTables>> tables;
-  auto& slot = tables[&family];
-  if (!slot) slot = std::make_unique<PlantTables>(family);
-  return *slot;
-}
 }  // namespace
 
-PlantEditor::PlantEditor(const PlantFamily& family) : ArchiveEditor(TablesOf(family).design), family_(family) {
-  const PlantTables& tables = TablesOf(family);
+PlantEditor::PlantEditor(const PlantFamily& family)
+    : ArchiveEditor(DesignTables<PlantTables>(family).design), family_(family) {
+  const PlantTables& tables = DesignTables<PlantTables>(family);
   // Light grey to white around the sections; the status text white on slate blue.
   applyCommandBarLook(QColor(0xD3, 0xD3, 0xD3), QColor(0x6A, 0x5A, 0xCD));
   // The sections keep their height; the space below them stays empty.
