@@ -14,6 +14,7 @@
 #include "common/ListWindow.h"
 #include "common/TextRoutines.h"
 #include "tests/clients/ClientFixtures.h"
+#include "tests/support/SearchDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -32,12 +33,6 @@ QByteArray Flagged(ClientValues fields, const char* flag = "Pubblicita") {
   return r.bytes();
 }
 
-void DoubleClickRow(ListWindow* w, int row) {
-  auto* view = w->control<QListView>("lstRecords");
-  const QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-}
 }  // namespace
 
 // The call-back and advertising lists: lines, selection by flag, order, find-next, pick.

@@ -36,13 +36,6 @@ ClientValues PrivateClient() {
   return {{"Cognome", "Bianchi"}, {"Nome", "Anna"}, {"Indirizzo", "Via Po"}, {"Comune", "Torino"}, {"Prov", "TO"}};
 }
 
-void DoubleClickRow(ListWindow* w, int row) {
-  auto* view = w->control<QListView>("lstRecords");
-  const QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 QString TextOf(QWidget* w) {
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
   return FieldText(w);

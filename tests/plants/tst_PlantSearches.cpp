@@ -60,13 +60,6 @@ QByteArray Card(const QString& family, const Texts& texts, const QStringList& ti
   return PlantRecordBytes(PlantFormat(family), texts, ticked);
 }
 
-void DoubleClickRow(ListWindow* w, int row) {
-  auto* view = w->control<QListView>("lstRecords");
-  const QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 QString Pad(const QString& s, int width) { return s.leftJustified(width, u' ', true); }
 
 // The line of a plant as the list shows it, piece by piece.
