@@ -16,6 +16,7 @@
 #include "common/FieldTable.h"
 #include "common/Forms.h"
 #include "common/WindowSet.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestEnv.h"
 
 struct ReportFileFormat {
@@ -133,16 +134,6 @@ inline void AddReportTypes() {
 inline const QString kMaintainerControls[] = {"txtRagioneMan", "txtIvaMan", "txtIndirizzoMan",
                                               "txtNumMan",     "txtComuneMan", "txtProvMan"};
 
-// A record built byte by byte: each (offset, Windows-1252 text) as a length byte and the text.
-inline QByteArray ReportBytes(int size, const QList<QPair<int, QByteArray>>& fields) {
-  QByteArray r(size, '\0');
-  for (const auto& [offset, text] : fields) {
-    r[offset] = char(text.size());
-    r.replace(offset + 1, text.size(), text);
-  }
-  return r;
-}
-
 // A record as Save writes it with only these texts filled: the ticked flags "Sì", every other flag
 // "No", every other text empty. Texts are Latin-1 here, which Windows-1252 agrees with.
 inline QByteArray ReportRecordBytes(const ReportFileFormat& format, const QList<QPair<QString, QString>>& texts,
@@ -153,7 +144,7 @@ inline QByteArray ReportRecordBytes(const ReportFileFormat& format, const QList<
     for (const auto& [control, text] : texts)
       if (control == name) bytes.append({at, text.toLatin1()});
   }
-  return ReportBytes(format.size, bytes);
+  return RecordBytes(format.size, bytes);
 }
 
 // The archive of the year 2014 of a type, as the work-sheet menu names it.
@@ -173,28 +164,7 @@ inline QWidget* OpenReport(TestEnv& env, const QString& marker) {
   return w;
 }
 
-inline QString TextOf(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-  return FieldText(w);
-}
-inline void SetTextOf(QWidget* w, const QString& text) {
-  if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(text);
-  else
-    SetFieldText(w, text);
-}
 inline bool Ticked(QWidget* window, const QString& box) { return Control<QCheckBox>(window, box)->isChecked(); }
 
-inline void ClickCommand(QWidget* window, const QString& name) {
-  QTest::mouseClick(Control<QPushButton>(window, name), Qt::LeftButton);
-}
-
-inline const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
-    "scrittura nella cartella di installazione del programma.");
-inline const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
-inline const QString kInserted = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
-inline const QString kChanged =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 inline const QString kUnexpected =
     QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e l'operazione non è stata completata.");

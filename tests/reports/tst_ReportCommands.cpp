@@ -16,8 +16,6 @@ const QString kNoDate =
 const QString kBadDate = QString::fromUtf8(
     "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
     "valida nel formato gg/mm/anno.");
-const QString kNoSurname = QString::fromUtf8(
-    "Attenzione: per salvare la scheda è necessario indicare il cognome del responsabile dell'impianto.");
 constexpr int kNone = -1;
 }  // namespace
 

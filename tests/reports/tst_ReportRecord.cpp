@@ -27,7 +27,7 @@ QByteArray DistinctRecord(const ReportFileFormat& f, QMap<QString, QString>& tex
     texts[name] = text;
     bytes.append({at, text.toLatin1()});
   }
-  return ReportBytes(f.size, bytes);
+  return RecordBytes(f.size, bytes);
 }
 }  // namespace
 
