@@ -35,7 +35,7 @@ ArchiveEditor::ArchiveEditor(const ArchiveEditorDesign& design)
   setCaption(QString::fromUtf8(design.caption));
   setFont(Fonts::tahoma(12));
   buildWindow();
-  ApplyFieldTable(this, design.fields);
+  ApplyFieldTable(this, design.fields, design.windowTakesTab);
   wireStandardCommands();
 }
 

@@ -55,6 +55,8 @@ struct ArchiveEditorDesign {
   // The window's content in a panel of this size, panContainer, centred in the window; empty:
   // the content fills the window.
   QSize container = {};
+  // Tab moves the focus from every field, the digits-only ones included.
+  bool windowTakesTab = false;
 };
 
 enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate, Delete };

@@ -45,7 +45,8 @@ void AttachIntegerEntry(QLineEdit* field, const QString& glowName, QWidget* acti
       action->setFocus(Qt::TabFocusReason);
       return true;
     }
-    if (isEditingKey(e->key())) return false;
+    // The window's own keys reach it: Tab moves the focus, Escape closes a dialog.
+    if (isEditingKey(e->key()) || IsTabKey(e->key()) || e->key() == Qt::Key_Escape) return false;
     const bool swallowed = !KeyPassesFilter(KeyFilter::Digits, e->key(), e->text());
     if (!TrimText(field->text()).isEmpty() && field->text().size() > kPasteLimit) field->clear();
     return swallowed;

@@ -128,7 +128,7 @@ struct ReportTables {
     for (int i = 0; i < kSections; ++i) hints.push_back({kButtons[i], t.sections[i].hint});
 
     design = {t.objectName, t.caption, t.record, "", card, fields, kCommands, hints, kRequired,
-              "txtNumRapporto", nullptr, nullptr, true, true, QSize(995, 692)};
+              "txtNumRapporto", nullptr, nullptr, true, true, QSize(995, 692), true};
   }
 
   std::vector<CardItem> column;

@@ -84,17 +84,19 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget* owner)
   txtInizio = MakeEdit(grpNumerazione, QStringLiteral("txtInizio"), {20, 32, 240, 28}, Fonts::verdana(12, true));
   txtInizio->setText(QStringLiteral("1"));
 
-  auto* btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 338, 160, 36});
+  btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 338, 160, 36});
   btnApplica = MakeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), {298, 338, 160, 36});
   for (CommandButton* b : {btnAnnulla, btnApplica}) {
     b->setFont(Fonts::verdana(11));
     b->setCursor(Qt::PointingHandCursor);
   }
   AttachIntegerEntry(txtInizio, QStringLiteral("effInizio"), btnApplica);
-  setTabOrder(txtInizio, btnApplica);
-  setTabOrder(btnApplica, btnAnnulla);
+  // The buttons first: a number read from the file and never entered is stored as it was read.
+  setTabOrder(btnAnnulla, btnApplica);
+  setTabOrder(btnApplica, txtInizio);
   connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
   connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+  btnAnnulla->setFocus();
   if (owner) move(owner->geometry().center() - rect().center());
 }
 
@@ -114,7 +116,6 @@ void TfrmNumerazioneAllegati::FormShow() {
     ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
   }
   if (TrimText(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
-  txtInizio->setFocus();
 }
 
 void TfrmNumerazioneAllegati::btnApplicaClick() {

@@ -31,5 +31,6 @@ class TfrmNumerazioneAllegati : public DialogForm {
   QString section() const;
   QLabel* lblMemory;
   QLineEdit* txtInizio;
+  CommandButton* btnAnnulla;
   CommandButton* btnApplica;
 };
