@@ -1,15 +1,12 @@
 #include "reports/ReportEditor.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
+#include <limits>
 #include <vector>
 
 #include "app/CheckDialogHandOff.h"
@@ -93,8 +90,8 @@ const char* const kNotBuiltText = "Questa funzione non \u00e8 ancora disponibile
 struct ReportTables {
   explicit ReportTables(const ReportTypeDesign& t) {
     if (t.sections.size() != std::size_t(kSections)) throw std::logic_error("a report has six sections");
-    // The left column: the report's picture and type, then a button per section with its marker
-    // over it, the later item lying above.
+    // The left column: the report's picture and type, then a button per section and, in the same
+    // place, its marker, which stands in for the button while the section is shown.
     column.push_back({K::Picture, "imgAllegato", t.picture, 0, 0});
     column.push_back({K::Label, "lblTipo", t.type, 1, 0});
     column.push_back({K::Label, "lblIstruzioni", "Fare clic sulla sezione da compilare.", 2, 0});
@@ -138,13 +135,13 @@ struct ReportTables {
   ArchiveEditorDesign design{};
 };
 
-
 // The questions of a section and of the blocks it holds, each an exclusive group of its answers.
 void collectQuestions(const CardSection& section, std::vector<std::vector<QString>>& groups) {
   for (const CardItem& item : section.items) {
     if (item.kind != K::Answers) continue;
     std::vector<QString> group;
-    for (const char* answer : AnswerSuffixes(item.span)) group.push_back(QLatin1String(item.name) + QLatin1String(answer));
+    for (const char* answer : AnswerSuffixes(item.span))
+      group.push_back(QLatin1String(item.name) + QLatin1String(answer));
     groups.push_back(group);
   }
   for (const CardSection& block : section.blocks) collectQuestions(block, groups);
@@ -162,6 +159,7 @@ ReportEditor::ReportEditor(const ReportTypeDesign& type)
   auto* cardGrid = static_cast<QGridLayout*>(control("panCard")->layout());
   cardGrid->setColumnStretch(1, 1);
   control("shpSezioni")->setFixedWidth(300);
+  // The bars of the section buttons carry their own gaps.
   control("shpSezioni")->findChild<QGridLayout*>()->setVerticalSpacing(0);
   auto* tipo = control<QLabel>(QStringLiteral("lblTipo"));
   tipo->setFont(Fonts::verdana(12, true));
@@ -169,9 +167,9 @@ ReportEditor::ReportEditor(const ReportTypeDesign& type)
   QList<QWidget*> background{control("panCard"), control("imgAllegato"), control("imgDecoro")};
   for (int i = 0; i < kSections; ++i) {
     auto* button = control<QPushButton>(QString::fromLatin1(kButtons[i]));
-    // The marker takes the clicks over its button and does nothing with them.
+    // The marker is a bar that does nothing when clicked.
     auto* marker = control<QPushButton>(QString::fromLatin1(kMarkers[i]));
-    // Blue bars, the shown section's red over its own; all of one height, with a gap between.
+    // Blue bars, the shown section's red in its place; all of one height, with a gap between.
     const QString bar = QStringLiteral(
         "%1 { background: %2; color: white; border: none; border-top: 2px solid white; "
         "border-bottom: 2px solid white; padding-left: 10px; text-align: left; }");
