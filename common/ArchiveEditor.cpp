@@ -18,6 +18,7 @@
 #include "common/Controls.h"
 #include "common/Errors.h"
 #include "common/Fonts.h"
+#include "common/Formats.h"
 #include "common/ImageControls.h"
 #include "common/RecordFile.h"
 #include "common/TextRoutines.h"
@@ -34,7 +35,7 @@ ArchiveEditor::ArchiveEditor(const ArchiveEditorDesign& design)
   setCaption(QString::fromUtf8(design.caption));
   setFont(Fonts::tahoma(12));
   buildWindow();
-  ApplyFieldTable(this, design.fields);
+  ApplyFieldTable(this, design.fields, design.windowTakesTab);
   wireStandardCommands();
 }
 
@@ -73,12 +74,16 @@ void ArchiveEditor::onClick(const char* control, std::function<void()> handler) 
 }
 
 void ArchiveEditor::buildWindow() {
-  QWidget* host = design_.facePanel ? MakeCentredPanel(this, QString::fromLatin1(design_.facePanel), design_.faceSize) : this;
+  QList<QWidget*> background;
+  QWidget* host = this;
+  if (!design_.container.isEmpty()) {
+    host = MakeCentredPanel(this, QStringLiteral("panContainer"), design_.container);
+    background << host;
+  }
   auto* grid = new QGridLayout(host);
   auto* card = new QWidget(host);
   card->setObjectName(QStringLiteral("panCard"));
   auto* cardGrid = new QGridLayout(card);
-  QList<QWidget*> background;
   for (const CardSection& s : design_.card)
     cardGrid->addWidget(BuildCardSection(s, card, background), s.row, s.column, s.rowSpan, s.columnSpan);
 
@@ -217,10 +222,9 @@ void ArchiveEditor::loadAt(RecordFile& file, int index) {
 int ArchiveEditor::shownPosition() const {
   const QString t = TrimText(lblPosizione->text());
   if (t.isEmpty()) return -1;
-  bool ok = false;
-  const int p = t.toInt(&ok);
-  if (!ok || !IsAllDigits(t) || p < 1) throw ConversionError("position");
-  return p;
+  const std::optional<int> p = DecimalNumber(t);
+  if (!p || *p < 1) throw ConversionError("position");
+  return *p;
 }
 
 void ArchiveEditor::setPosition(int position) { lblPosizione->setText(QString::number(position)); }
@@ -231,18 +235,41 @@ void ArchiveEditor::clearAttachments() {
     if (auto* l = findChild<QLabel*>(QString::fromLatin1(name))) l->clear();
 }
 
-void ArchiveEditor::accessFailure(EditorCommand) { ShowError(this, QString::fromUtf8(kAccessFailureText)); }
+void ArchiveEditor::accessFailure(EditorCommand command) {
+  const QString text = QString::fromUtf8(kAccessFailureText);
+  if (design_.saveAndFirstWarn && (command == EditorCommand::Save || command == EditorCommand::First))
+    ShowWarning(this, text);
+  else
+    ShowError(this, text);
+}
 
-void ArchiveEditor::paintGreyCard() {
-  SetGradientBackground(this, QColor(0xD3, 0xD3, 0xD3), Qt::white);
-  QWidget* status = findChild<QWidget*>(QStringLiteral("panStato"));
-  status->setAutoFillBackground(true);
-  QPalette slate = status->palette();
-  slate.setColor(QPalette::Window, QColor(0x6A, 0x5A, 0xCD));
-  status->setPalette(slate);
+void ArchiveEditor::paintCardBackground(const QColor& top, const QColor& status) {
+  SetGradientBackground(this, top, Qt::white);
+  QWidget* strip = control(QStringLiteral("panStato"));
+  strip->setAutoFillBackground(true);
+  QPalette p = strip->palette();
+  p.setColor(QPalette::Window, status);
+  strip->setPalette(p);
   panInfo->setFont(Fonts::tahoma(12));
   SetTextColor(panInfo, Qt::white);
   panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+}
+
+void ArchiveEditor::paintGreyCard() { paintCardBackground(QColor(0xD3, 0xD3, 0xD3), QColor(0x6A, 0x5A, 0xCD)); }
+
+void ArchiveEditor::applyCommandBarLook(const QColor& top, const QColor& status) {
+  paintCardBackground(top, status);
+  QWidget* card = control(QStringLiteral("panCard"));
+  card->setFont(Fonts::verdana(12));
+  for (QLineEdit* e : card->findChildren<QLineEdit*>()) e->setFont(Fonts::verdana(12, true));
+  for (QComboBox* c : card->findChildren<QComboBox*>()) c->setFont(Fonts::verdana(12, true));
+  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QCheckBox*>(b)) continue;
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+  }
+  for (QPushButton* b : control(QStringLiteral("panComandi"))->findChildren<QPushButton*>())
+    b->setFixedWidth(qMax(44, b->fontMetrics().horizontalAdvance(b->text()) + 24));
 }
 
 Record ArchiveEditor::designCard() const {
@@ -266,8 +293,11 @@ void ArchiveEditor::cmdNuovoClick() {
 bool ArchiveEditor::cardIsComplete() {
   for (const RequiredField& r : design_.required) {
     QWidget* c = Control(this, QString::fromLatin1(r.control));
-    if (TrimText(FieldText(c)).isEmpty()) {
+    const bool passed =
+        r.check == FieldCheck::ValidDate ? IsValidDate(FieldText(c)) : !TrimText(FieldText(c)).isEmpty();
+    if (!passed) {
       ShowWarning(this, QString::fromUtf8(r.message));
+      revealField(c);
       c->setFocus();
       return false;
     }

@@ -4,8 +4,11 @@
 // card, hints in the status panel and a close that returns to the main menu. Each archive gives
 // its tables (record, card, fields, commands, hints, required fields) and the few handlers of its
 // own; the behaviours where archives differ are virtual.
+#include <QColor>
 #include <QSize>
 #include <QString>
+#include <map>
+#include <memory>
 #include <span>
 
 #include "common/SectionForm.h"
@@ -20,9 +23,15 @@ class QLabel;
 class QGridLayout;
 class RecordFile;
 
+enum class FieldCheck {
+  Filled,     // the trimmed text is not empty
+  ValidDate,  // the text is a date (IsValidDate)
+};
+
 struct RequiredField {
   const char* control;
   const char* message;
+  FieldCheck check = FieldCheck::Filled;
 };
 
 // A field's text on a new card where it is not empty ("0,00" in an amount).
@@ -47,6 +56,15 @@ struct ArchiveEditorDesign {
   // The commands as a bar above the card, arrows and position label among them, rather than a
   // column beside it with the arrows under the card.
   bool commandBar = false;
+  // Save and First report a failed file access as a warning, the other commands as an error;
+  // otherwise every command reports it as an error.
+  bool saveAndFirstWarn = false;
+  // The window's content in a panel of this size, panContainer, centred in the window; empty:
+  // the content fills the window (the rest of the window may hold another face of it, as the
+  // schedule's start panel).
+  QSize container = {};
+  // Tab moves the focus from every field, the digits-only ones included.
+  bool windowTakesTab = false;
   // The texts a new card starts with; Delete's blank card holds them too.
   std::span<const DesignText> designTexts = {};
   // Delete's own warning without a stored card and its confirmation; nullptr: the usual ones.
@@ -57,10 +75,6 @@ struct ArchiveEditorDesign {
   // The control of a field not named after it ("lblAnno" for Anno, where another face of the
   // window has a txtAnno of its own); nullptr, or an empty answer: the usual name.
   QString (*controlOf)(const QString& field) = nullptr;
-  // The editor as one face of a window of two: card, commands and status in a centred panel of
-  // this name and size, the rest of the window left to the other face.
-  const char* facePanel = nullptr;
-  QSize faceSize = {};
 };
 
 enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate, Delete };
@@ -68,7 +82,7 @@ enum class EditorCommand { Save, First, Last, Next, Previous, Duplicate, Delete 
 class ArchiveEditor : public SectionForm {
   Q_OBJECT
  public:
-  void cmdNuovoClick();
+  virtual void cmdNuovoClick();
   void cmdSalvaClick();
   void cmdPrimoClick();
   void cmdUltimoClick();
@@ -104,6 +118,15 @@ class ArchiveEditor : public SectionForm {
   virtual void clearCard();
   // What Duplicate clears of the copied card besides its position, once the file was opened.
   virtual void clearForDuplicate() {}
+  // Makes a field that Save refuses visible before it gets the focus.
+  virtual void revealField(QWidget* /*field*/) {}
+  // The look of an editor with a command bar: a vertical gradient from `top` to white behind it,
+  // the status strip in `status` with white text reading that a new card is ready, Verdana on the
+  // card with bold fields, and the buttons acting as pictures: a hand cursor and no focus, so Tab
+  // visits only the card's fields and boxes, those of the command bar as wide as their captions.
+  void applyCommandBarLook(const QColor& top, const QColor& status);
+  // The background part of that look alone: the gradient and the status strip with its ready text.
+  void paintCardBackground(const QColor& top, const QColor& status);
   // The position shown; -1 for a new card. Throws ConversionError when it is not a whole number.
   int shownPosition() const;
   void setPosition(int position);
@@ -132,3 +155,13 @@ class ArchiveEditor : public SectionForm {
 };
 
 extern const char* const kEmptyArchiveText;
+
+// The tables that an editor family puts together from a member's description (its design among
+// them), built once per description and kept: the editor keeps referring to them.
+template <class Tables, class Description>
+const Tables& DesignTables(const Description& description) {
+  static std::map<const Description*, std::unique_ptr<Tables>> cache;
+  auto& slot = cache[&description];
+  if (!slot) slot = std::make_unique<Tables>(description);
+  return *slot;
+}

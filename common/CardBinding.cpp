@@ -59,8 +59,9 @@ void StoreCardIntoRecord(const QWidget* window, Record& record, const ControlNam
   }
 }
 
-void ClearCard(QWidget* window, const Record& layoutOf, const ControlNameFor& rename) {
+void ClearCard(QWidget* window, const Record& layoutOf, const ControlNameFor& rename, const QStringList& keep) {
   for (const PlacedField& f : layoutOf.layout().fields()) {
+    if (keep.contains(f.name)) continue;
     QWidget* w = controlFor(window, f, rename);
     if (!w) continue;
     if (auto* box = qobject_cast<QCheckBox*>(w))

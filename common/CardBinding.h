@@ -3,6 +3,7 @@
 // a text field Name shows in txtName (edit box or drop-down list) or in the hidden label lblName,
 // a flag Name in the check box chkName. Fields without a control are left alone.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -14,5 +15,7 @@ using ControlNameFor = std::function<QString(const QString& field)>;
 // Texts are trimmed; a flag that is neither Sì nor No loads unticked.
 void LoadRecordIntoCard(QWidget* window, const Record& record, const ControlNameFor& rename = {});
 void StoreCardIntoRecord(const QWidget* window, Record& record, const ControlNameFor& rename = {});
-// Empties every text control and clears every box of the record's fields.
-void ClearCard(QWidget* window, const Record& layoutOf, const ControlNameFor& rename = {});
+// Empties every text control and clears every box of the record's fields, but those of the
+// fields named in `keep`.
+void ClearCard(QWidget* window, const Record& layoutOf, const ControlNameFor& rename = {},
+               const QStringList& keep = {});

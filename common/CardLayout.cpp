@@ -9,19 +9,30 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "common/Controls.h"
 #include "common/FieldTable.h"
 #include "common/Fonts.h"
 #include "common/ImageControls.h"
+#include "common/ProvinceCodes.h"
 
 namespace {
-// A control of the card and its caption label, when it has one.
+constexpr const char* kAnswerSuffixes[] = {"Si", "No", "Nc"};
+constexpr const char* kAnswerCaptions[] = {"S\u00ec", "No", "Nc"};
+
+// The controls of one item of the card and its caption label, when it has one.
 struct BuiltItem {
   QLabel* caption = nullptr;
-  QWidget* control = nullptr;
+  QList<QWidget*> controls;
 };
+
+QLabel* captionLabel(const QString& text, const QString& name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("cap") + name.mid(3));
+  return label;
+}
 
 BuiltItem buildItem(const CardItem& item, QWidget* parent) {
   const QString name = QString::fromLatin1(item.name);
@@ -30,35 +41,52 @@ BuiltItem buildItem(const CardItem& item, QWidget* parent) {
   switch (item.kind) {
     case CardItemKind::Edit:
     case CardItemKind::Combo:
+    case CardItemKind::Province:
     case CardItemKind::EditUnderCaption:
-      if (!caption.isEmpty()) {
-        built.caption = new QLabel(caption, parent);
-        built.caption->setObjectName(QStringLiteral("cap") + name.mid(3));
-      }
-      if (item.kind == CardItemKind::Combo) {
+      if (!caption.isEmpty()) built.caption = captionLabel(caption, name, parent);
+      if (item.kind == CardItemKind::Combo || item.kind == CardItemKind::Province) {
         auto* combo = new QComboBox(parent);
         combo->setObjectName(name);
         MakeTypingCombo(combo);
-        built.control = combo;
+        if (item.kind == CardItemKind::Province) {
+          for (const char* code : ProvinceCodes()) combo->addItem(QString::fromLatin1(code));
+          combo->setCurrentIndex(-1);
+          combo->setFixedWidth(84);
+        }
+        built.controls << combo;
       } else {
-        built.control = MakeEdit(parent, name, {});
+        built.controls << MakeEdit(parent, name, {});
       }
       break;
-    case CardItemKind::Check:
-      built.control = new QCheckBox(caption, parent);
-      built.control->setObjectName(name);
+    case CardItemKind::Check: {
+      auto* box = new QCheckBox(caption, parent);
+      box->setObjectName(name);
+      built.controls << box;
+      break;
+    }
+    case CardItemKind::Answers:
+      built.caption = captionLabel(caption, name, parent);
+      for (int i = 0; i < item.span; ++i) {
+        auto* box = new QCheckBox(QString::fromUtf8(kAnswerCaptions[i]), parent);
+        box->setObjectName(name + QLatin1String(kAnswerSuffixes[i]));
+        built.controls << box;
+      }
       break;
     case CardItemKind::Button:
-      built.control = MakeButton(parent, name, caption, {});
+      built.controls << MakeButton(parent, name, caption, {});
       break;
-    case CardItemKind::Label:
-      built.control = new QLabel(caption, parent);
-      built.control->setObjectName(name);
+    case CardItemKind::Label: {
+      auto* label = new QLabel(caption, parent);
+      label->setObjectName(name);
+      built.controls << label;
       break;
-    case CardItemKind::Picture:
-      built.control = MakePicture(parent, name, QRect(0, 0, 177, 90), Picture(caption));
-      built.control->setFixedSize(177, 90);
+    }
+    case CardItemKind::Picture: {
+      QWidget* picture = MakePicture(parent, name, QRect(0, 0, 177, 90), Picture(caption));
+      picture->setFixedSize(177, 90);
+      built.controls << picture;
       break;
+    }
     case CardItemKind::Pane:
       break;
   }
@@ -67,32 +95,37 @@ BuiltItem buildItem(const CardItem& item, QWidget* parent) {
 
 void placeInGrid(const CardItem& item, const BuiltItem& built, QGridLayout* g) {
   int column = item.column;
+  QWidget* control = built.controls.value(0);
   if (item.kind == CardItemKind::EditUnderCaption) {
     if (built.caption) g->addWidget(built.caption, item.row, column);
-    g->addWidget(built.control, item.row + 1, column, 1, item.span);
+    g->addWidget(control, item.row + 1, column, 1, item.span);
     return;
   }
   if (built.caption) g->addWidget(built.caption, item.row, column++);
-  if (item.kind == CardItemKind::Picture)
-    g->addWidget(built.control, item.row, column, item.span, 1);
+  if (item.kind == CardItemKind::Answers)
+    for (QWidget* box : built.controls) g->addWidget(box, item.row, column++);
+  else if (item.kind == CardItemKind::Picture)  // centred: its fixed width does not narrow the column
+    g->addWidget(control, item.row, column, item.span, 1, Qt::AlignHCenter);
   else
-    g->addWidget(built.control, item.row, column, 1, item.span);
+    g->addWidget(control, item.row, column, 1, item.span);
 }
 
-void placeInLine(const CardItem& item, const BuiltItem& built, QHBoxLayout* line) {
+// In a line that holds captions over their fields, the other controls stand level with the fields.
+void placeInLine(const CardItem& item, const BuiltItem& built, QHBoxLayout* line, bool fieldsUnderCaptions) {
   const bool edit = item.kind == CardItemKind::Edit || item.kind == CardItemKind::Combo ||
-                    item.kind == CardItemKind::EditUnderCaption;
-  const int stretch = edit ? item.span : 0;
+                    item.kind == CardItemKind::Province || item.kind == CardItemKind::EditUnderCaption;
+  const int stretch = edit && item.kind != CardItemKind::Province ? item.span : 0;
   if (item.kind == CardItemKind::EditUnderCaption) {
     auto* stack = new QVBoxLayout;
     stack->setSpacing(2);
     if (built.caption) stack->addWidget(built.caption);
-    stack->addWidget(built.control);
+    stack->addWidget(built.controls.value(0));
     line->addLayout(stack, stretch);
     return;
   }
-  if (built.caption) line->addWidget(built.caption);
-  line->addWidget(built.control, stretch);
+  const Qt::Alignment level = fieldsUnderCaptions ? Qt::AlignBottom : Qt::Alignment();
+  if (built.caption) line->addWidget(built.caption, item.kind == CardItemKind::Answers ? 1 : 0, level);
+  for (QWidget* control : built.controls) line->addWidget(control, stretch, level);
 }
 
 // The items as lines, top to bottom; a picture stands at the left of the lines it spans.
@@ -106,8 +139,11 @@ void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* 
   std::map<int, QList<QHBoxLayout*>> panes;  // of the lines that have panes
   std::map<int, const CardItem*> pictures;
   std::map<int, QWidget*> pictureWidgets;
-  for (const CardItem* item : sorted)
+  std::set<int> stacked;  // the lines with captions over their fields
+  for (const CardItem* item : sorted) {
     if (item->kind == CardItemKind::Pane) panes[item->row];
+    if (item->kind == CardItemKind::EditUnderCaption) stacked.insert(item->row);
+  }
   auto newPane = [&](int row) {
     auto* pane = new QHBoxLayout;
     lines[row]->addLayout(pane, 1);
@@ -117,7 +153,7 @@ void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* 
     const BuiltItem built = buildItem(*item, parent);
     if (item->kind == CardItemKind::Picture) {
       pictures[item->row] = item;
-      pictureWidgets[item->row] = built.control;
+      pictureWidgets[item->row] = built.controls.value(0);
       lines.try_emplace(item->row, nullptr);
       continue;
     }
@@ -130,7 +166,7 @@ void layOutLines(std::span<const CardItem> items, QWidget* parent, QVBoxLayout* 
       newPane(item->row);
       continue;
     }
-    placeInLine(*item, built, panes.count(item->row) ? panes[item->row].last() : line);
+    placeInLine(*item, built, panes.count(item->row) ? panes[item->row].last() : line, stacked.count(item->row) > 0);
   }
   for (auto& [row, line] : lines) {
     if (!line) line = new QHBoxLayout;
@@ -169,20 +205,25 @@ QWidget* BuildCardSection(const CardSection& section, QWidget* card, QList<QWidg
     panel->setPalette(white);
     body = new QVBoxLayout(panel);
     body->setContentsMargins(0, 0, 0, 8);
-    // Royal blue, with the title in white bold Verdana.
-    QLabel* heading = MakeLabel(panel, QString::fromLatin1(section.headingBar), title, {}, Fonts::verdana(14, true),
-                                Qt::white);
-    heading->setAutoFillBackground(true);
-    QPalette blue = heading->palette();
-    blue.setColor(QPalette::Window, QColor(0x41, 0x69, 0xE1));
-    heading->setPalette(blue);
-    heading->setContentsMargins(10, 4, 10, 4);
-    body->addWidget(heading);
-    background << panel << heading;
+    background << panel;
+    if (!title.isEmpty()) {
+      // Royal blue, with the title in white bold Verdana.
+      QLabel* heading = MakeLabel(panel, QString::fromLatin1(section.headingBar), title, {},
+                                  Fonts::verdana(14, true), Qt::white);
+      heading->setAutoFillBackground(true);
+      QPalette blue = heading->palette();
+      blue.setColor(QPalette::Window, QColor(0x41, 0x69, 0xE1));
+      heading->setPalette(blue);
+      heading->setContentsMargins(10, 4, 10, 4);
+      body->addWidget(heading);
+      background << heading;
+    }
     frame = panel;
   } else {
     frame = new QGroupBox(title, card);
     background << frame;
+    // The items and the blocks under them, in one column.
+    if (!section.blocks.empty()) body = new QVBoxLayout(frame);
   }
   frame->setObjectName(QString::fromLatin1(section.name));
   if (section.lines) {
@@ -193,15 +234,33 @@ QWidget* BuildCardSection(const CardSection& section, QWidget* card, QList<QWidg
     else
       frame->setLayout(lines);
     layOutLines(section.items, frame, lines);
-    lines->addStretch();
-  } else {
+    if (section.blocks.empty()) lines->addStretch();
+  } else if (!section.items.empty() || section.blocks.empty()) {
     auto* g = new QGridLayout;
-    if (body)
+    if (body) {
+      g->setContentsMargins(10, 6, 10, 0);
       body->addLayout(g);
-    else
+    } else {
       frame->setLayout(g);
-    for (const CardItem& item : section.items) placeInGrid(item, buildItem(item, frame), g);
+    }
+    for (const CardItem& item : section.items) {
+      placeInGrid(item, buildItem(item, frame), g);
+      // A question's caption takes the room its answers leave.
+      if (item.kind == CardItemKind::Answers) g->setColumnStretch(item.column, 1);
+    }
+    // In a panel the rows keep their height; the room below them stays empty.
+    if (body && section.blocks.empty()) g->setRowStretch(g->rowCount(), 1);
+  }
+  if (!section.blocks.empty()) {
+    auto* blocks = new QGridLayout;
+    body->addLayout(blocks);
+    for (const CardSection& block : section.blocks)
+      blocks->addWidget(BuildCardSection(block, frame, background), block.row, block.column, block.rowSpan,
+                        block.columnSpan);
+    body->addStretch();
   }
   return frame;
 }
+
+std::span<const char* const> AnswerSuffixes(int count) { return std::span(kAnswerSuffixes).first(count); }
 

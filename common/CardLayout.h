@@ -10,7 +10,11 @@ class QWidget;
 enum class CardItemKind {
   Edit,
   Combo,
+  Province,  // an editable drop-down list of the province codes, none chosen
   Check,
+  // A question answered by ticking one of its boxes: its caption, then the boxes "Sì" and "No"
+  // and, with a span of 3, "Nc", named after the item with the answer added (chkLocaleSi...).
+  Answers,
   Button,
   Label,             // a caption standing alone (a group's caption, a unit)
   EditUnderCaption,  // an edit box with its caption above it
@@ -20,6 +24,8 @@ enum class CardItemKind {
 
 // One control of the card with its caption, at a cell of its section's grid. An edit box or list
 // takes its caption's cell and the `span` cells after it; without a caption it takes its own cell.
+// The answers of a question take a cell each after the caption's. Items at the same cell lie one
+// on top of the other, the later above.
 // In a section of lines, items of one row form a line in column order, `span` is an edit's share
 // of the line's free width (0: its natural width), and a picture stands at the left of `span`
 // lines. The panes of a line share its width equally, so that panes of lines one under another
@@ -37,14 +43,20 @@ struct CardSection {
   const char* name;  // the section's frame
   const char* title;
   std::span<const CardItem> items;
-  int row;  // place of the section in the card
+  int row;  // place of the section in the card, or in the section that holds it
   int column;
   int rowSpan = 1;
   int columnSpan = 1;
-  // A white panel under a heading bar of this name showing the title, in place of a frame.
+  // A white panel under a heading bar of this name showing the title, in place of a frame; a
+  // white panel without a bar when the title is empty.
   const char* headingBar = nullptr;
   bool lines = false;  // the items flow in lines rather than in a grid
+  // Sections inside this one, in a grid of their own under its items.
+  std::span<const CardSection> blocks = {};
 };
+
+// The answers of a question, in the order of their boxes.
+std::span<const char* const> AnswerSuffixes(int count);
 
 // A command. In a command bar an entry without caption starts a white panel of that name for
 // the commands after it, and "lblPosizione" places the position label.
@@ -53,6 +65,6 @@ struct CommandDesign {
   const char* caption;
 };
 
-// Builds a section inside `card`. The section's frames and panels are added to `background`,
-// where moving the mouse empties the hint panel.
+// Builds a section inside `card`, the sections it holds included. The section's frames and
+// panels are added to `background`, where moving the mouse empties the hint panel.
 QWidget* BuildCardSection(const CardSection& section, QWidget* card, QList<QWidget*>& background);

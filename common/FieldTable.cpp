@@ -128,19 +128,22 @@ QString ApplyTypingRule(TypingRule rule, const QString& text) {
   return text;
 }
 
+bool IsTabKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
+
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
-                          TypingRule rule, ExitRule exit, int emptyAbove) {
+                          TypingRule rule, ExitRule exit, int emptyAbove, bool windowTakesTab) {
   if (qobject_cast<QComboBox*>(control)) MakeTypingCombo(control);
   if (QLineEdit* e = editorOf(control)) e->setMaxLength(32767);
   if (!glowName.isEmpty()) AttachGlow(control, glowName, Colors::gold());
   const bool listOnly = keys == KeyFilter::ListOnly;
   if (listOnly) makeListOnly(control);
   FieldHooks hooks;
-  hooks.keyDown = [control, next, keys, emptyAbove](QKeyEvent* e) {
+  hooks.keyDown = [control, next, keys, emptyAbove, windowTakesTab](QKeyEvent* e) {
     if (IsEnterKey(e)) {
       if (next) next->setFocus(Qt::TabFocusReason);
       return true;
     }
+    if (windowTakesTab && IsTabKey(e->key())) return false;
     const bool swallowed = !KeyPassesFilter(keys, e->key(), e->text());
     // Also for a swallowed key: a key the field refuses still clears the long text away.
     if (KeyEmptiesField(e, FieldText(control), emptyAbove)) SetFieldText(control, QString());
@@ -167,12 +170,12 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   AttachHooks(control, std::move(hooks));
 }
 
-void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table) {
+void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool windowTakesTab) {
   for (const FieldDesign& f : table) {
     const QString name = QString::fromLatin1(f.control);
     QWidget* control = Control(window, name);
     QWidget* next = f.next ? Control(window, QString::fromLatin1(f.next)) : nullptr;
     const QString glow = name.startsWith(QLatin1String("txt")) ? QStringLiteral("eff") + name.mid(3) : QString();
-    AttachFieldBehaviour(control, glow, f.capacity, next, f.keys, f.rule, f.exit, f.emptyAbove);
+    AttachFieldBehaviour(control, glow, f.capacity, next, f.keys, f.rule, f.exit, f.emptyAbove, windowTakesTab);
   }
 }

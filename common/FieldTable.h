@@ -50,8 +50,10 @@ void SetFieldText(QWidget* control, const QString& text);
 // Prepares a drop-down list for typing: no completer, and what is typed never becomes an item.
 void MakeTypingCombo(QWidget* combo);
 
-// Hangs the table's behaviour on the named controls of the window.
-void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table);
+// Hangs the table's behaviour on the named controls of the window. With `windowTakesTab` the Tab
+// key moves the focus from every field, a filtered one included: the window takes it before the
+// field sees it. Otherwise a filter that lets no Tab in keeps the focus in its field.
+void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool windowTakesTab = false);
 
 // The pieces of that behaviour, for windows whose fields are not in a table.
 bool KeyPassesFilter(KeyFilter filter, int key, const QString& text);
@@ -59,4 +61,6 @@ bool KeyPassesFilter(KeyFilter filter, int key, const QString& text);
 bool KeyEmptiesField(const QKeyEvent* event, const QString& text, int emptyAbove);
 QString ApplyTypingRule(TypingRule rule, const QString& text);
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
-                          TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0);
+                          TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0, bool windowTakesTab = false);
+// Tab and Shift+Tab.
+bool IsTabKey(int key);

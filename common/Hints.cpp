@@ -1,6 +1,5 @@
 #include "common/Hints.h"
 
-#include <QEnterEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -27,14 +26,10 @@ class BackgroundFilter : public QObject {
   BackgroundFilter(QLabel* panel, QObject* parent) : QObject(parent), panel_(panel) {}
   bool eventFilter(QObject* watched, QEvent* e) override {
     // A move also reaches a background widget from a child that does not track the mouse (a
-    // field, a caption); only a move over the background itself empties the panel.
-    QPointF at;
-    if (e->type() == QEvent::MouseMove)
-      at = static_cast<QMouseEvent*>(e)->position();
-    else if (e->type() == QEvent::Enter)
-      at = static_cast<QEnterEvent*>(e)->position();
-    else
-      return false;
+    // field, a caption); only a move over the background itself empties the panel. Only a move:
+    // a window shown under a resting pointer keeps the text it opens with.
+    if (e->type() != QEvent::MouseMove) return false;
+    const QPointF at = static_cast<QMouseEvent*>(e)->position();
     if (!static_cast<QWidget*>(watched)->childAt(at.toPoint())) panel_->clear();
     return false;
   }
@@ -52,7 +47,11 @@ void AttachHints(QWidget* window, QLabel* panel, std::span<const HintDesign> hin
   }
   QList<QWidget*> all = background;
   all.prepend(window);
-  for (QWidget* b : all) {
+  AttachBackground(panel, all);
+}
+
+void AttachBackground(QLabel* panel, const QList<QWidget*>& background) {
+  for (QWidget* b : background) {
     b->setMouseTracking(true);
     b->installEventFilter(new BackgroundFilter(panel, b));
   }

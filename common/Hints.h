@@ -14,6 +14,8 @@ struct HintDesign {
 
 // `background` lists the window's containers and decorations; the window itself always counts.
 void AttachHints(QWidget* window, QLabel* panel, std::span<const HintDesign> hints, const QList<QWidget*>& background);
+// More of a window's background, where moving the mouse empties the panel too.
+void AttachBackground(QLabel* panel, const QList<QWidget*>& background);
 
 // The hints of the commands that every archive editor shares (New, Save, the arrows, Exit...),
 // written once.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/Cp1252.h"
+#include "common/DataFolder.h"
 #include "common/Errors.h"
 #include "common/FileFaults.h"
 #include "common/TextRoutines.h"
@@ -99,3 +100,5 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 
   WholeFile::replace(path_, out);
 }
+
+IniFile ConfigurationFile() { return IniFile(DataFolder::file(QStringLiteral("Velontra.ini"))); }

@@ -19,3 +19,6 @@ class IniFile {
   QStringList loadLines(bool& exists) const;
   QString path_;
 };
+
+// The program's configuration file, Velontra.ini in the data folder.
+IniFile ConfigurationFile();

@@ -16,3 +16,21 @@ inline constexpr RecordField kPlantSummaryBlock[] = {
     TextField("Fabbricante", 30), TextField("Modello", 30), TextField("PotenzaMax", 20),
 };
 static_assert(LayoutSize(kPlantSummaryBlock) == 216);
+
+// Where a plant stands, in the plant records and the report records.
+inline constexpr RecordField kPlantAddressBlock[] = {
+    TextField("ComuneImp", 50), TextField("ProvImp", 2), TextField("IndirizzoImp", 50), TextField("NumImp", 10),
+    TextField("PalImp", 10),    TextField("ScaImp", 10), TextField("IntImp", 10),
+};
+static_assert(LayoutSize(kPlantAddressBlock) == 149);
+
+// The person or firm responsible for a plant, with the four independent title flags, in the plant
+// records and the report records.
+inline constexpr RecordField kResponsiblePartyBlock[] = {
+    TextField("CognomeResp", 30),   TextField("NomeResp", 30),  TextField("CodFiscResp", 16),
+    TextField("RagioneResp", 120),  TextField("IvaResp", 11),   TextField("IndirizzoResp", 50),
+    TextField("NumResp", 10),       TextField("ComuneResp", 50), TextField("ProvResp", 2),
+    FlagField("Proprietario"),      FlagField("Occupante"),     FlagField("Amministratore"),
+    FlagField("Terzo"),
+};
+static_assert(LayoutSize(kResponsiblePartyBlock) == 340);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <string_view>
 
 enum class FieldKind { Text, Flag, Block };
 
@@ -29,6 +30,21 @@ constexpr int LayoutSize(std::span<const RecordField> fields) {
   int size = 0;
   for (const RecordField& f : fields) size += f.kind == FieldKind::Block ? LayoutSize(f.block) : f.capacity + 1;
   return size;
+}
+
+// Where a field or a block starts, for checks at compile time; -1 when the table has no such name.
+constexpr int OffsetOf(std::span<const RecordField> fields, std::string_view name) {
+  int offset = 0;
+  for (const RecordField& f : fields) {
+    if (name == f.name) return offset;
+    if (f.kind == FieldKind::Block) {
+      if (const int inside = OffsetOf(f.block, name); inside >= 0) return offset + inside;
+      offset += LayoutSize(f.block);
+    } else {
+      offset += f.capacity + 1;
+    }
+  }
+  return -1;
 }
 
 // A field with its place in the record, blocks flattened.

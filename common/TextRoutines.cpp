@@ -1,5 +1,7 @@
 #include "common/TextRoutines.h"
 
+#include <limits>
+
 QString TrimText(const QString& text) {
   qsizetype begin = 0, end = text.size();
   while (begin < end && text[begin].unicode() <= 32) ++begin;
@@ -27,6 +29,13 @@ bool IsAllDigits(const QString& text) {
   for (QChar c : text)
     if (c < u'0' || c > u'9') return false;
   return true;
+}
+
+std::optional<int> DecimalNumber(const QString& text) {
+  if (text.isEmpty() || text.size() > 10 || !IsAllDigits(text)) return std::nullopt;
+  const qint64 value = text.toLongLong();
+  if (value > std::numeric_limits<int>::max()) return std::nullopt;
+  return int(value);
 }
 
 QString LeftChars(const QString& text, int count) {

@@ -3,6 +3,7 @@
 // trimming drops every character with a code of 32 or less at both ends, and case changes
 // touch only the letters a to z (accented letters keep their case).
 #include <QString>
+#include <optional>
 
 QString TrimText(const QString& text);
 QString UpperAZ(const QString& text);
@@ -11,6 +12,9 @@ QString LowerAZ(const QString& text);
 QString TrimUpper(const QString& text);
 // Every character a decimal digit 0-9; the empty text counts as digits.
 bool IsAllDigits(const QString& text);
+// The value of a text of decimal digits 0-9 only, not empty, that fits an int; nothing for any
+// other text (a sign, a blank, a hexadecimal prefix, too many digits).
+std::optional<int> DecimalNumber(const QString& text);
 // First, middle (1-based start) or last characters; the whole text when it is shorter.
 QString LeftChars(const QString& text, int count);
 QString MidChars(const QString& text, int start, int count);

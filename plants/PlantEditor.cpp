@@ -16,7 +16,6 @@
 #include "clients/TfrmTrovaClienti.h"
 #include "common/Fonts.h"
 #include "common/ImageControls.h"
-#include "common/ProvinceCodes.h"
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
 #include "plants/PlantExport.h"
@@ -59,7 +58,7 @@ constexpr CardItem kAddressLines[] = {
     {K::Edit, "txtPotenzaMax", "Impianto di potenza termica nominale totale max:", 0, 2, 1},
     {K::Label, "lblKw", "(kW)", 0, 3},
     {K::Edit, "txtComuneImp", "Sito nel Comune:", 1, 2, 3},
-    {K::Combo, "txtProvImp", "Prov.", 1, 3, 0},
+    {K::Province, "txtProvImp", "Prov.", 1, 3, 0},
     {K::Edit, "txtIndirizzoImp", "Indirizzo:", 2, 0, 4},
     {K::Edit, "txtNumImp", "N.", 2, 1, 1},
     {K::Edit, "txtPalImp", "Pal.", 2, 2, 1},
@@ -83,7 +82,7 @@ constexpr CardItem kResponsibleItems[] = {
     {K::Edit, "txtIndirizzoResp", "Indirizzo:", 2, 1, 3},
     {K::Edit, "txtNumResp", "N.", 2, 2, 1},
     {K::Edit, "txtComuneResp", "Comune:", 2, 3, 3},
-    {K::Combo, "txtProvResp", "Prov.", 2, 4, 0},
+    {K::Province, "txtProvResp", "Prov.", 2, 4, 0},
     {K::Label, "lblTitolo", "Titolo di responsabilità:", 3, 1},
     {K::Check, "chkProprietario", "Proprietario", 3, 2},
     {K::Check, "chkOccupante", "Occupante", 3, 3},
@@ -144,8 +143,10 @@ struct PlantTables {
     for (const FieldDesign& r : kResponsibleFields) tabOrder.push_back(r.control);
     tabOrder.insert(tabOrder.end(), std::begin(kTitleBoxes), std::end(kTitleBoxes));
 
-    design = {f.objectName, f.caption, f.record, f.fileName, sections, fields, kCommands, kHints, kRequired,
-            "txtCatasto", nullptr, nullptr, true};
+    design = {.objectName = f.objectName, .caption = f.caption, .record = f.record, .fileName = f.fileName,
+              .card = sections, .fields = fields, .commands = kCommands, .hints = kHints, .required = kRequired,
+              .firstField = "txtCatasto", .blankTitleField = nullptr, .blankNoteField = nullptr,
+              .commandBar = true, .saveAndFirstWarn = true};
   }
 
   std::vector<CardItem> plantItems;
@@ -155,46 +156,17 @@ struct PlantTables {
   ArchiveEditorDesign design{};
 };
 
-const PlantTables& TablesOf(const PlantFamily& family) {
-  static std::map<const PlantFamily*, std::unique_ptr<PlantTables>> tables;
-  auto& slot = tables[&family];
-  if (!slot) slot = std::make_unique<PlantTables>(family);
-  return *slot;
-}
-
-void fillProvinces(QComboBox* combo) {
-  for (const char* code : ProvinceCodes()) combo->addItem(QString::fromLatin1(code));
-  combo->setCurrentIndex(-1);
-  combo->setFixedWidth(84);
-}
 }  // namespace
 
-PlantEditor::PlantEditor(const PlantFamily& family) : ArchiveEditor(TablesOf(family).design), family_(family) {
-  const PlantTables& tables = TablesOf(family);
-  fillProvinces(control<QComboBox>("txtProvImp"));
-  fillProvinces(control<QComboBox>("txtProvResp"));
-
-  paintGreyCard();
-
-  QWidget* card = control("panCard");
+PlantEditor::PlantEditor(const PlantFamily& family)
+    : ArchiveEditor(DesignTables<PlantTables>(family).design), family_(family) {
+  const PlantTables& tables = DesignTables<PlantTables>(family);
+  // Light grey to white around the sections; the status text white on slate blue.
+  applyCommandBarLook(QColor(0xD3, 0xD3, 0xD3), QColor(0x6A, 0x5A, 0xCD));
   // The sections keep their height; the space below them stays empty.
-  static_cast<QGridLayout*>(card->layout())->setRowStretch(int(tables.sections.size()), 1);
-  card->setFont(Fonts::verdana(12));
-  for (QLineEdit* e : card->findChildren<QLineEdit*>()) e->setFont(Fonts::verdana(12, true));
-  for (QComboBox* c : card->findChildren<QComboBox*>()) c->setFont(Fonts::verdana(12, true));
+  static_cast<QGridLayout*>(control("panCard")->layout())->setRowStretch(int(tables.sections.size()), 1);
   control<QLabel>(QStringLiteral("cap") + QString::fromLatin1(family.unitControl + 3))->setFont(Fonts::verdana(12, true));
   for (const char* name : family.boldCaptions) control<QLabel>(QString::fromLatin1(name))->setFont(Fonts::verdana(12, true));
-
-  // The commands and the small buttons are pictures that act as buttons: a hand cursor and no
-  // focus, so the Tab key visits only the card's fields and boxes.
-  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-    if (qobject_cast<QCheckBox*>(b)) continue;
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
-  }
-  // The command bar's buttons as wide as their captions, so that the bar fits a 1024-pixel screen.
-  for (QPushButton* b : control("panComandi")->findChildren<QPushButton*>())
-    b->setFixedWidth(qMax(44, b->fontMetrics().horizontalAdvance(b->text()) + 24));
   for (std::size_t i = 0; i + 1 < tables.tabOrder.size(); ++i)
     setTabOrder(control(QString::fromLatin1(tables.tabOrder[i])), control(QString::fromLatin1(tables.tabOrder[i + 1])));
 
@@ -206,14 +178,6 @@ PlantEditor::PlantEditor(const PlantFamily& family) : ArchiveEditor(TablesOf(fam
   onClick("btnCodFiscResp", [this] { btnCodFiscRespClick(); });
   onClick("btnIvaResp", [this] { btnIvaRespClick(); });
   onClick("impCliente", [this] { impClienteClick(); });
-}
-
-void PlantEditor::accessFailure(EditorCommand command) {
-  const QString text = QString::fromUtf8(kAccessFailureText);
-  if (command == EditorCommand::Save || command == EditorCommand::First)
-    ShowWarning(this, text);
-  else
-    ShowError(this, text);
 }
 
 void PlantEditor::cmdTrovaClick() { PlantSearch::open(this, QString::fromLatin1(family_.marker)); }

@@ -47,8 +47,6 @@ class PlantEditor : public ArchiveEditor {
 
  protected:
   explicit PlantEditor(const PlantFamily& family);
-  // Save and First report a failed file access as a warning; the other arrows as an error.
-  void accessFailure(EditorCommand command) override;
 
  private:
   const PlantFamily& family_;

@@ -1,5 +1,5 @@
 #pragma once
-// The records of the four plant files and the blocks they share. Every plant record is, in this
+// The records of the four plant files. Every plant record is, in this
 // order: the common head (cadastre code, power, the unit's identifier, the plant's address, maker,
 // model, serial number), the family's first part, the water hardness, the responsible party, the
 // family's second part (heat exchangers and cogenerators only) and the attached files.
@@ -7,24 +7,6 @@
 #include <cstddef>
 
 #include "common/RecordBlocks.h"
-
-// Where the plant stands; also in the report records.
-inline constexpr RecordField kPlantAddressBlock[] = {
-    TextField("ComuneImp", 50), TextField("ProvImp", 2), TextField("IndirizzoImp", 50), TextField("NumImp", 10),
-    TextField("PalImp", 10),    TextField("ScaImp", 10), TextField("IntImp", 10),
-};
-static_assert(LayoutSize(kPlantAddressBlock) == 149);
-
-// The person or firm responsible for the plant, with the four independent title flags; also in the
-// report records.
-inline constexpr RecordField kResponsiblePartyBlock[] = {
-    TextField("CognomeResp", 30),   TextField("NomeResp", 30),  TextField("CodFiscResp", 16),
-    TextField("RagioneResp", 120),  TextField("IvaResp", 11),   TextField("IndirizzoResp", 50),
-    TextField("NumResp", 10),       TextField("ComuneResp", 50), TextField("ProvResp", 2),
-    FlagField("Proprietario"),      FlagField("Occupante"),     FlagField("Amministratore"),
-    FlagField("Terzo"),
-};
-static_assert(LayoutSize(kResponsiblePartyBlock) == 340);
 
 template <std::size_t First, std::size_t Second>
 using PlantRecordTable = std::array<RecordField, 7 + First + 1 + 1 + Second + 1>;

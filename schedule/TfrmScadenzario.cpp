@@ -151,10 +151,9 @@ const ArchiveEditorDesign kDesign{
     .firstField = "txtGiorno",
     .blankTitleField = nullptr,
     .blankNoteField = nullptr,
+    .container = {995, 692},
     .appendedText = "La scheda corrente è stata salvata in archivio.",
     .controlOf = CardControlOf,
-    .facePanel = "panContainer",
-    .faceSize = {995, 692},
 };
 
 // Save's first checks, in order: a text (trimmed) shorter than `atLeast` stops it.

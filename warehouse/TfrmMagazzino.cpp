@@ -144,23 +144,22 @@ constexpr DesignText kDesignTexts[] = {
 };
 
 const ArchiveEditorDesign kDesign{
-    "frmMagazzino",
-    " Velontra Pro - Magazzino Articoli",
-    kArticleRecord,
-    kArticleFile,
-    kCard,
-    kFields,
-    kCommands,
-    kHints,
-    kRequired,
-    "txtCodice",
-    "Codice",
-    "Note",
-    false,
-    kDesignTexts,
-    "Attenzione: la cancellazione può essere applicata soltanto ad una scheda già registrata in archivio.",
-    "La cancellazione dei dati è stata completata con successo.\r\n\r\nSarà possibile in qualsiasi momento "
-    "utilizzare questa scheda vuota per inserire nuovi dati.",
+    .objectName = "frmMagazzino",
+    .caption = " Velontra Pro - Magazzino Articoli",
+    .record = kArticleRecord,
+    .fileName = kArticleFile,
+    .card = kCard,
+    .fields = kFields,
+    .commands = kCommands,
+    .hints = kHints,
+    .required = kRequired,
+    .firstField = "txtCodice",
+    .blankTitleField = "Codice",
+    .blankNoteField = "Note",
+    .designTexts = kDesignTexts,
+    .deleteRefusedText = "Attenzione: la cancellazione può essere applicata soltanto ad una scheda già registrata in archivio.",
+    .deleteDoneText = "La cancellazione dei dati è stata completata con successo.\r\n\r\nSarà possibile in qualsiasi "
+                      "momento utilizzare questa scheda vuota per inserire nuovi dati.",
 };
 
 const char* const kInvalidValues = "Attenzione: valori non validi.\r\n\r\n";

@@ -1,12 +1,14 @@
 #pragma once
-#include "reports/ii/ReportEditorPlaceholder.h"
+#include "reports/ReportEditor.h"
 
 // The editor of the yearly archive of type-1 control reports (heat generators).
-class TfrmAllegatoII : public ReportEditorPlaceholder {
+class TfrmAllegatoII : public ReportEditor {
   Q_OBJECT
  public:
   TfrmAllegatoII();
-  void cmdImportaClick() override;
 };
 
 extern TfrmAllegatoII* frmAllegatoII;
+
+// The description of the type-1 report.
+const ReportTypeDesign& AllegatoIIType();

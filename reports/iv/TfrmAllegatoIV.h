@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/ii/ReportEditorPlaceholder.h"
+#include "reports/ReportEditorPlaceholder.h"
 
 // The editor of the yearly archive of type-3 control reports (heat exchangers).
 class TfrmAllegatoIV : public ReportEditorPlaceholder {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/ii/ReportEditorPlaceholder.h"
+#include "reports/ReportEditorPlaceholder.h"
 
 // The editor of the yearly archive of type-4 control reports (cogeneration units).
 class TfrmAllegatoV : public ReportEditorPlaceholder {

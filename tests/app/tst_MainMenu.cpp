@@ -192,7 +192,7 @@ class MainMenu : public QObject {
       QVERIFY(frmAvvio->isVisible());
     }
     for (const char* editor :
-         {"frmAllegatoII", "frmAllegatoIII", "frmAllegatoIV", "frmAllegatoV", "frmTipo1", "frmStatistiche"}) {
+         {"frmAllegatoIII", "frmAllegatoIV", "frmAllegatoV", "frmTipo1", "frmStatistiche"}) {
       window(editor)->show();
       window(editor)->close();
     }

@@ -23,6 +23,15 @@ class DateFormats : public QObject {
     QTest::newRow("iso") << "2026-03-07" << QDate();
     QTest::newRow("two-digit year") << "07/03/26" << QDate();
     QTest::newRow("empty") << "" << QDate();
+    QTest::newRow("day and month of one digit") << "1/3/2014" << QDate(2014, 3, 1);
+    QTest::newRow("leap day of 2016") << "29/02/2016" << QDate(2016, 2, 29);
+    QTest::newRow("blanks around") << " 15/03/2014 " << QDate(2014, 3, 15);
+    QTest::newRow("no leap day of 2015") << "29/02/2015" << QDate();
+    QTest::newRow("dashes") << "15-03-2014" << QDate();
+    QTest::newRow("two-digit year, 2014") << "15/03/14" << QDate();
+    QTest::newRow("no year 0") << "15/03/0000" << QDate();
+    QTest::newRow("three-digit day") << "015/03/2014" << QDate();
+    QTest::newRow("a blank inside") << "15/ 3/2014" << QDate();
   }
   void reads() {
     QFETCH(QString, text);

@@ -13,6 +13,7 @@
 #include "common/FieldTable.h"
 #include "common/Forms.h"
 #include "common/WindowSet.h"
+#include "tests/support/CardDriving.h"
 
 struct PlantFileFormat {
   const char* marker;
@@ -83,16 +84,6 @@ inline const PlantFileFormat& PlantFormat(const QString& marker) {
   qFatal("no plant family %s", qPrintable(marker));
 }
 
-// A record built byte by byte: each (offset, Windows-1252 text) as a length byte and the text.
-inline QByteArray PlantBytes(int size, const QList<QPair<int, QByteArray>>& fields) {
-  QByteArray r(size, '\0');
-  for (const auto& [offset, text] : fields) {
-    r[offset] = char(text.size());
-    r.replace(offset + 1, text.size(), text);
-  }
-  return r;
-}
-
 // A record as Save writes it with only these texts filled: every flag "No", every other text
 // empty. Texts are Latin-1 here, which Windows-1252 agrees with.
 inline QByteArray PlantRecordBytes(const PlantFileFormat& format, const QList<QPair<QString, QString>>& texts,
@@ -103,7 +94,7 @@ inline QByteArray PlantRecordBytes(const PlantFileFormat& format, const QList<QP
     for (const auto& [control, text] : texts)
       if (control == name) bytes.append({at, text.toLatin1()});
   }
-  return PlantBytes(format.size, bytes);
+  return RecordBytes(format.size, bytes);
 }
 
 // A test's data rows: one per family, by its marker.
@@ -114,19 +105,5 @@ inline void AddPlantFamilies() {
 
 inline QWidget* PlantWindow(const QString& marker) { return WindowSet::find(PlantFormat(marker).window); }
 
-inline QString TextOf(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-  return FieldText(w);
-}
-inline void SetTextOf(QWidget* w, const QString& text) {
-  if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(text);
-  else
-    SetFieldText(w, text);
-}
-
-inline void ClickCommand(QWidget* window, const char* name) {
-  QTest::mouseClick(Control<QPushButton>(window, QString::fromLatin1(name)), Qt::LeftButton);
-}
 
 inline QString Si() { return QStringLiteral("S\u00ec"); }

@@ -235,13 +235,7 @@ class PlantCommands : public QObject {
     auto* info = Control<QLabel>(w, "panInfo");
     info->setText("before");
     QWidget* target = over == "frmTipo1" ? w : Control(w, over);
-    // A point of the target that no child covers.
-    QPoint at(1, 1);
-    for (int y = 1; y < target->height() && target->childAt(at); y += 2)
-      for (int x = 1; x < target->width() && target->childAt(at); x += 7) at = QPoint(x, y);
-    QVERIFY(!target->childAt(at));
-    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
+    QVERIFY(MoveOverUncoveredPoint(target));
     QCOMPARE(info->text(), hint == "-" ? QString("before") : hint);
   }
 

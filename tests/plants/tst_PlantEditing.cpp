@@ -13,14 +13,8 @@
 #include "tests/support/TestMain.h"
 
 namespace {
-const QString kAccess = QString::fromUtf8(kAccessFailureText);
-const QString kEmpty = QString::fromUtf8(kEmptyArchiveText);
-const QString kInserted = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
-const QString kChanged = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kNoMaker =
     QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il fabbricante dell'impianto.");
-const QString kNoSurname = QString::fromUtf8(
-    "Attenzione: per salvare la scheda è necessario indicare il cognome del responsabile dell'impianto.");
 }  // namespace
 
 // The plant editor's commands: New, Save with its two checks, the four arrows, and how each

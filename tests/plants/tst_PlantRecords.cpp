@@ -82,7 +82,7 @@ class PlantRecords : public QObject {
     QCOMPARE(env->ui.lastText(), QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
     QCOMPARE(TextOf(Control(w, "lblPosizione")), QString("1"));
     const QByteArray saved = env->readFile(f.file);
-    compareRecords(f, saved, PlantBytes(f.size, expected));
+    compareRecords(f, saved, RecordBytes(f.size, expected));
 
     // Back from the file into a new card and saved again: nothing changes.
     ClickCommand(w, "cmdNuovo");

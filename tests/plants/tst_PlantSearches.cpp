@@ -504,6 +504,12 @@ class PlantSearches : public QObject {
         QCOMPARE(TextOf(c), e.section('=', 1));
       }
     }
+    // The report's other boxes keep what they held.
+    for (QCheckBox* b : boxes) {
+      if (expected.contains(b->objectName() + "=1") || expected.contains(b->objectName() + "=0")) continue;
+      QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+      ++boxesChecked;
+    }
     QCOMPARE(boxesChecked, int(boxes.size()));
     for (const auto& spy : clicks) QCOMPARE(spy->count(), 0);
     QCOMPARE(TextOf(Control(report, "lblPosizione")), QString("7"));

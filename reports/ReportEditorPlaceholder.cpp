@@ -1,4 +1,4 @@
-#include "reports/ii/ReportEditorPlaceholder.h"
+#include "reports/ReportEditorPlaceholder.h"
 
 #include <QLabel>
 #include <QLineEdit>

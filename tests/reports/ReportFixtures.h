@@ -1,0 +1,170 @@
+#pragma once
+// The report types as their file format and card give them, independent of the program's tables:
+// each type's window, archive extension, record size, every field by its control with its
+// offset, its sections and its exclusive groups, plus helpers to open an editor on a year and to
+// reach its controls. Tests take a type by its marker, so that each type is one more row.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QList>
+#include <QPair>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include "common/FieldTable.h"
+#include "common/Forms.h"
+#include "common/WindowSet.h"
+#include "tests/support/CardDriving.h"
+#include "tests/support/TestEnv.h"
+
+struct ReportFileFormat {
+  const char* marker;
+  const char* window;
+  const char* extension;
+  int size;
+  // Every field of the record by its control, in record order, with its offset.
+  QList<QPair<QString, int>> fields;
+  // The first field of each section, A to F; empty where the section has none.
+  QStringList firstFields;
+  // The exclusive groups of check boxes; every other box of the card is free.
+  QList<QStringList> groups;
+  QString numberingSection;
+  QString caption;
+
+  // A text's capacity, or a flag's 2, from the offset of the field after it.
+  int capacity(const QString& control) const {
+    for (qsizetype i = 0; i < fields.size(); ++i)
+      if (fields[i].first == control)
+        return (i + 1 < fields.size() ? fields[i + 1].second : size) - fields[i].second - 1;
+    qFatal("no field %s", qPrintable(control));
+  }
+  int offset(const QString& control) const {
+    for (const auto& [name, at] : fields)
+      if (name == control) return at;
+    qFatal("no field %s", qPrintable(control));
+  }
+  QStringList controls(const char* prefix) const {
+    QStringList out;
+    for (const auto& [name, at] : fields)
+      if (name.startsWith(QLatin1String(prefix))) out << name;
+    return out;
+  }
+};
+
+inline QStringList Answers(const QString& stem, int count) {
+  QStringList out{stem + "Si", stem + "No"};
+  if (count == 3) out << stem + "Nc";
+  return out;
+}
+
+inline const QList<ReportFileFormat>& ReportFormats() {
+  static const QList<ReportFileFormat> formats{
+      {"AllegatoII",
+       "frmAllegatoII",
+       ".al2",
+       2627,
+       {
+           {"txtNumRapporto", 0}, {"txtData", 31}, {"txtPagina", 52}, {"txtPagTot", 73}, {"txtCatasto", 94},
+           {"txtPotenzaMax", 145}, {"txtComuneImp", 166}, {"txtProvImp", 217}, {"txtIndirizzoImp", 220},
+           {"txtNumImp", 271}, {"txtPalImp", 282}, {"txtScaImp", 293}, {"txtIntImp", 304}, {"txtCognomeResp", 315},
+           {"txtNomeResp", 346}, {"txtCodFiscResp", 377}, {"txtRagioneResp", 394}, {"txtIvaResp", 515},
+           {"txtIndirizzoResp", 527}, {"txtNumResp", 578}, {"txtComuneResp", 589}, {"txtProvResp", 640},
+           {"chkProprietario", 643}, {"chkOccupante", 646}, {"chkAmministratore", 649}, {"chkTerzo", 652},
+           {"txtRagioneMan", 655}, {"txtIvaMan", 776}, {"txtIndirizzoMan", 788}, {"txtNumMan", 839},
+           {"txtComuneMan", 850}, {"txtProvMan", 901}, {"chkConformeSi", 904}, {"chkConformeNo", 907},
+           {"chkLibImpiantoSi", 910}, {"chkLibImpiantoNo", 913}, {"chkLibUsoSi", 916}, {"chkLibUsoNo", 919},
+           {"chkLibCompilatoSi", 922}, {"chkLibCompilatoNo", 925}, {"chkFunzionaSi", 928}, {"chkFunzionaNo", 931},
+           {"txtRaccomanda", 934}, {"txtArrivo", 965}, {"txtPartenza", 971}, {"txtTecnico", 977},
+           {"txtDurezza", 1098}, {"chkRiscaldaNR", 1109}, {"chkRiscaldaAS", 1112}, {"chkRiscaldaFI", 1115},
+           {"chkRiscaldaAD", 1118}, {"chkRiscaldaCC", 1121}, {"chkAcsNR", 1124}, {"chkAcsAS", 1127},
+           {"chkAcsFI", 1130}, {"chkAcsAD", 1133}, {"chkAcsCC", 1136}, {"chkLocaleSi", 1139}, {"chkLocaleNo", 1142},
+           {"chkLocaleNc", 1145}, {"chkGeneratoriSi", 1148}, {"chkGeneratoriNo", 1151}, {"chkGeneratoriNc", 1154},
+           {"chkOstruzioniSi", 1157}, {"chkOstruzioniNo", 1160}, {"chkOstruzioniNc", 1163},
+           {"chkDimensioniSi", 1166}, {"chkDimensioniNo", 1169}, {"chkDimensioniNc", 1172}, {"chkFumoSi", 1175},
+           {"chkFumoNo", 1178}, {"chkFumoNc", 1181}, {"chkTemperaturaSi", 1184}, {"chkTemperaturaNo", 1187},
+           {"chkTemperaturaNc", 1190}, {"chkPerditeSi", 1193}, {"chkPerditeNo", 1196}, {"chkPerditeNc", 1199},
+           {"chkTenutaSi", 1202}, {"chkTenutaNo", 1205}, {"chkTenutaNc", 1208}, {"txtGruppo", 1211},
+           {"txtDataInst", 1242}, {"txtFabbricante", 1263}, {"txtModello", 1294}, {"txtMatricola", 1325},
+           {"chkSingolo", 1356}, {"chkModulare", 1359}, {"chkTubo", 1362}, {"chkCalda", 1365},
+           {"chkInvernale", 1368}, {"chkAcs", 1371}, {"txtMax", 1374}, {"txtUtile", 1385}, {"chkGPL", 1396},
+           {"chkGas", 1399}, {"chkGasolio", 1402}, {"chkAltro", 1405}, {"txtAltroComb", 1408}, {"txtCanale", 1439},
+           {"chkNaturale", 1450}, {"chkForzata", 1453}, {"chkComandoSi", 1456}, {"chkComandoNo", 1459},
+           {"chkComandoNc", 1462}, {"chkSicurezzaSi", 1465}, {"chkSicurezzaNo", 1468}, {"chkSicurezzaNc", 1471},
+           {"chkScaricoSi", 1474}, {"chkScaricoNo", 1477}, {"chkScaricoNc", 1480}, {"chkPulitoSi", 1483},
+           {"chkPulitoNo", 1486}, {"chkPulitoNc", 1489}, {"chkRiflussoSi", 1492}, {"chkRiflussoNo", 1495},
+           {"chkRiflussoNc", 1498}, {"chkUniSi", 1501}, {"chkUniNo", 1504}, {"chkUniNc", 1507}, {"txtFumi", 1510},
+           {"txtO2", 1521}, {"txtCO2", 1532}, {"txtCorretto", 1543}, {"txtComburente", 1554},
+           {"txtBacharach", 1565}, {"txtModulo", 1578}, {"txtRendComb", 1589}, {"txtRendMin", 1600},
+           {"txtOsservazioni", 1611}, {"txtRaccomandazioni", 1862}, {"txtPrescrizioni", 2113},
+           {"chkValvole", 2364}, {"chkIsolamento", 2367}, {"chkTrattamento", 2370}, {"chkSostituzione", 2373},
+           {"txtAnnotazioni", 2376},
+       },
+       {"txtNumRapporto", "txtRaccomanda", "txtDurezza", "", "txtGruppo", "txtOsservazioni"},
+       {
+           {"chkProprietario", "chkOccupante", "chkAmministratore", "chkTerzo"},
+           Answers("chkConforme", 2), Answers("chkLibImpianto", 2), Answers("chkLibUso", 2),
+           Answers("chkLibCompilato", 2), Answers("chkFunziona", 2),
+           Answers("chkLocale", 3), Answers("chkGeneratori", 3), Answers("chkOstruzioni", 3),
+           Answers("chkDimensioni", 3), Answers("chkFumo", 3), Answers("chkTemperatura", 3),
+           Answers("chkPerdite", 3), Answers("chkTenuta", 3),
+           Answers("chkComando", 3), Answers("chkSicurezza", 3), Answers("chkScarico", 3),
+           Answers("chkPulito", 3), Answers("chkRiflusso", 3), Answers("chkUni", 3),
+           {"chkNaturale", "chkForzata"},
+       },
+       "Numerazione Allegati II",
+       " Velontra Pro - Allegato II"},
+  };
+  return formats;
+}
+
+inline const ReportFileFormat& ReportFormat(const QString& marker) {
+  for (const ReportFileFormat& f : ReportFormats())
+    if (marker == QLatin1String(f.marker)) return f;
+  qFatal("no report type %s", qPrintable(marker));
+}
+
+// A test's data rows: one per report type, by its marker.
+inline void AddReportTypes() {
+  QTest::addColumn<QString>("marker");
+  for (const ReportFileFormat& f : ReportFormats()) QTest::newRow(f.marker) << QString(f.marker);
+}
+
+inline const QString kMaintainerControls[] = {"txtRagioneMan", "txtIvaMan", "txtIndirizzoMan",
+                                              "txtNumMan",     "txtComuneMan", "txtProvMan"};
+
+// A record as Save writes it with only these texts filled: the ticked flags "Sì", every other flag
+// "No", every other text empty. Texts are Latin-1 here, which Windows-1252 agrees with.
+inline QByteArray ReportRecordBytes(const ReportFileFormat& format, const QList<QPair<QString, QString>>& texts,
+                                    const QStringList& ticked = {}) {
+  QList<QPair<int, QByteArray>> bytes;
+  for (const auto& [name, at] : format.fields) {
+    if (name.startsWith("chk")) bytes.append({at, ticked.contains(name) ? QByteArray("S\xEC") : QByteArray("No")});
+    for (const auto& [control, text] : texts)
+      if (control == name) bytes.append({at, text.toLatin1()});
+  }
+  return RecordBytes(format.size, bytes);
+}
+
+// The archive of the year 2014 of a type, as the work-sheet menu names it.
+inline QString ArchiveName(const ReportFileFormat& f) { return QStringLiteral("2014") + QLatin1String(f.extension); }
+
+inline QWidget* ReportWindow(const QString& marker) { return WindowSet::find(ReportFormat(marker).window); }
+
+// The editor of a type on the archive of 2014, shown and active, as the work-sheet menu leaves it.
+inline QWidget* OpenReport(TestEnv& env, const QString& marker) {
+  QWidget* w = ReportWindow(marker);
+  Control<QLabel>(w, "lblFile")->setText(env.path(ArchiveName(ReportFormat(marker))));
+  ShowActive(w);
+  // The headless screen is 800 x 600; the editor is made for 1024 x 768 and more.
+  w->showNormal();
+  w->resize(1016, 713);
+  QApplication::processEvents();
+  return w;
+}
+
+inline bool Ticked(QWidget* window, const QString& box) { return Control<QCheckBox>(window, box)->isChecked(); }
+
+inline const QString kUnexpected =
+    QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e l'operazione non è stata completata.");

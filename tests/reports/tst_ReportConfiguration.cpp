@@ -1,0 +1,184 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QShowEvent>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+#include "app/TfrmAvvio.h"
+#include "common/FileFaults.h"
+#include "tests/reports/ReportFixtures.h"
+#include "tests/support/TestMain.h"
+
+namespace {
+
+const QByteArray kIni =
+    "[Ditta Emittente]\r\nRagione=Termoidraulica Rossi\r\n"
+    "[Impresa Manutentrice]\r\nRagione Sociale=Caldo Sud Srl\r\nComune=Forl\xEC\r\nProvincia=FC\r\n"
+    "Partita Iva=01234567890\r\nIndirizzo=Via Emilia\r\nNumero Civico=12\r\n"
+    "[Numerazione Allegati II]\r\nInizio=7\r\n";
+}  // namespace
+
+// The maintainer firm kept in the configuration file: read when the editor is shown, written
+// when it closes; each showing starts an empty card; a configuration file that cannot be read or
+// written is said so, and the editor still empties its card and returns to the main menu.
+class ReportConfiguration : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+  QWidget* w = nullptr;
+
+  QString text(const QString& name) { return TextOf(Control(w, name)); }
+  void set(const QString& name, const QString& value) { SetTextOf(Control(w, name), value); }
+
+ private slots:
+  void init() {
+    env = std::make_unique<TestEnv>();
+    env->createWindows();
+  }
+  void cleanup() { env.reset(); }
+
+  void theFirmIsReadOnShowAndWrittenOnClose() {
+    env->writeFile("Velontra.ini", kIni);
+    w = OpenReport(*env, "AllegatoII");
+    const QStringList firm{"Caldo Sud Srl", "01234567890", "Via Emilia", "12", QString::fromUtf8("Forlì"), "FC"};
+    for (int i = 0; i < 6; ++i) QCOMPARE(text(kMaintainerControls[i]), firm[i]);
+    QCOMPARE(text("txtNumRapporto"), QString());
+    QCOMPARE(w->focusWidget(), Control(w, "txtNumRapporto"));
+    set("txtRagioneMan", "  Freddo Nord  ");
+    set("txtComuneMan", "");
+    set("txtNumMan", " ");
+    w->close();
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!w->isVisible());
+    QVERIFY(env->ui.messages.isEmpty());
+    QCOMPARE(env->readFile("Velontra.ini"),
+             QByteArray("[Ditta Emittente]\r\nRagione=Termoidraulica Rossi\r\n"
+                        "[Impresa Manutentrice]\r\nRagione Sociale=Freddo Nord\r\nComune=\r\nProvincia=FC\r\n"
+                        "Partita Iva=01234567890\r\nIndirizzo=Via Emilia\r\nNumero Civico=\r\n"
+                        "[Numerazione Allegati II]\r\nInizio=7\r\n"));
+  }
+
+  // With no configuration file the six keys are written all the same, empty ones included.
+  void aFirmWithoutFileIsWrittenWhole() {
+    w = OpenReport(*env, "AllegatoII");
+    set("txtIvaMan", "123");
+    w->close();
+    QCOMPARE(env->readFile("Velontra.ini"),
+             QByteArray("[Impresa Manutentrice]\r\nRagione Sociale=\r\nPartita Iva=123\r\nIndirizzo=\r\n"
+                        "Numero Civico=\r\nComune=\r\nProvincia=\r\n"));
+  }
+
+  // A loaded record brings its own firm, which is the one written on close.
+  void theFirmOnScreenIsTheOneKept() {
+    env->writeFile("Velontra.ini", kIni);
+    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    env->writeFile(ArchiveName(f), ReportRecordBytes(f, {{"txtCognomeResp", "Rossi"}, {"txtRagioneMan", "Altra"}}));
+    w = OpenReport(*env, "AllegatoII");
+    ClickCommand(w, "cmdPrimo");
+    QCOMPARE(text("txtRagioneMan"), QString("Altra"));
+    QCOMPARE(text("txtComuneMan"), QString());
+    w->close();
+    const QByteArray ini = env->readFile("Velontra.ini");
+    QVERIFY(ini.contains("Ragione Sociale=Altra\r\nComune=\r\nProvincia=\r\n"));
+  }
+
+  // Every showing empties the card, the position included; an unsaved card is lost unasked.
+  void eachShowingStartsAnEmptyCard() {
+    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    env->writeFile(ArchiveName(f), ReportRecordBytes(f, {{"txtCognomeResp", "Rossi"}}, {"chkGas"}));
+    w = OpenReport(*env, "AllegatoII");
+    ClickCommand(w, "cmdPrimo");
+    ClickCommand(w, "cmdSezioneE");
+    set("txtGruppo", "typed");
+    w->close();
+    env->ui.messages.clear();
+    ShowActive(w);
+    QCOMPARE(text("lblPosizione"), QString());
+    QCOMPARE(text("txtCognomeResp"), QString());
+    QCOMPARE(text("txtGruppo"), QString());
+    QVERIFY(!Ticked(w, "chkGas"));
+    QVERIFY(Control(w, "panSezioneA")->isVisible());
+    QVERIFY(env->ui.messages.isEmpty());
+  }
+
+  // A window that the window system shows again (restored from the task bar) keeps its card.
+  void aRestoredWindowKeepsItsCard() {
+    w = OpenReport(*env, "AllegatoII");
+    set("txtCatasto", "kept");
+    set("lblPosizione", "3");
+    // A show event as the window system sends it when a minimised window comes back.
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    qApp->notify(w, &restored);  // sendEvent would mark it as the program's own
+    QCOMPARE(text("txtCatasto"), QString("kept"));
+    QCOMPARE(text("lblPosizione"), QString("3"));
+  }
+
+  // A folder where the configuration file should be: the show says so and still empties the
+  // card; New says so and changes nothing; the close says so and still returns to the main menu.
+  void anUnreadableConfigurationFile() {
+    w = OpenReport(*env, "AllegatoII");
+    set("txtRagioneMan", "Caldo Sud");
+    set("lblPosizione", "4");
+    set("txtCatasto", "old");
+    w->hide();
+    QVERIFY(QDir(env->dir.path()).mkdir("Velontra.ini"));
+    ShowActive(w);
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Error);
+    QCOMPARE(env->ui.lastText(), kUnexpected);
+    QCOMPARE(text("lblPosizione"), QString());
+    QCOMPARE(text("txtCatasto"), QString());
+    QCOMPARE(text("txtRagioneMan"), QString("Caldo Sud"));
+
+    set("txtCatasto", "typed");
+    ClickCommand(w, "cmdNuovo");
+    QCOMPARE(env->ui.messages.size(), 2);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Error);
+    QCOMPARE(env->ui.lastText(), kUnexpected);
+    QCOMPARE(text("txtCatasto"), QString("typed"));
+    QCOMPARE(text("txtNumRapporto"), QString());
+
+    w->close();
+    QCOMPARE(env->ui.messages.size(), 3);
+    QCOMPARE(env->ui.lastText(), kUnexpected);
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!w->isVisible());
+    QVERIFY(QFileInfo(env->path("Velontra.ini")).isDir());
+  }
+
+  // A write that fails leaves the file as it was, says so, and the editor still closes.
+  void anUnwritableConfigurationFile() {
+    env->writeFile("Velontra.ini", kIni);
+    w = OpenReport(*env, "AllegatoII");
+    set("txtRagioneMan", "Nuova");
+    FileFaults::fail("Velontra.ini", FileOp::Rename);
+    w->close();
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Error);
+    QCOMPARE(env->ui.lastText(), kUnexpected);
+    QCOMPARE(env->readFile("Velontra.ini"), kIni);
+    QVERIFY(frmAvvio->isVisible());
+  }
+
+  // The work-sheet menu's road: the year's archive in lblFile, the editor shown on it.
+  void theWorkSheetMenuOpensTheYearsArchive() {
+    env->ui.clock = QDateTime(QDate(2014, 6, 1), QTime(8, 0));
+    ShowActive(frmAvvio);
+    QTest::mouseClick(frmAvvio->control("imgLavoro"), Qt::LeftButton);
+    QWidget* menu = WindowSet::find("frmLavoro");
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::mouseClick(Control<QPushButton>(menu, "btnAllegatoII"), Qt::LeftButton);
+    w = ReportWindow("AllegatoII");
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ClickCommand(w, "cmdNuovo");
+    QCOMPARE(text("txtNumRapporto"), QString("1"));
+    QCOMPARE(text("txtData"), QString("01/06/2014"));
+    set("txtCognomeResp", "Rossi");
+    ClickCommand(w, "cmdSalva");
+    QCOMPARE(env->readFile("2014.al2").size(), ReportFormat("AllegatoII").size);
+  }
+};
+
+VELONTRA_TEST(ReportConfiguration)
+#include "tst_ReportConfiguration.moc"

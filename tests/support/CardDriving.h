@@ -1,0 +1,63 @@
+#pragma once
+// Driving an editor's card as a user does, and building records byte by byte, for the tests of
+// every archive editor.
+#include <QApplication>
+#include <QByteArray>
+#include <QLabel>
+#include <QList>
+#include <QMouseEvent>
+#include <QPair>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+
+#include "common/FieldTable.h"
+#include "common/Forms.h"
+
+// A record built byte by byte: each (offset, Windows-1252 text) as a length byte and the text.
+inline QByteArray RecordBytes(int size, const QList<QPair<int, QByteArray>>& fields) {
+  QByteArray r(size, '\0');
+  for (const auto& [offset, text] : fields) {
+    r[offset] = char(text.size());
+    r.replace(offset + 1, text.size(), text);
+  }
+  return r;
+}
+
+// The text of a field, a drop-down list or a label.
+inline QString TextOf(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  return FieldText(w);
+}
+inline void SetTextOf(QWidget* w, const QString& text) {
+  if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(text);
+  else
+    SetFieldText(w, text);
+}
+
+inline void ClickCommand(QWidget* window, const QString& name) {
+  QTest::mouseClick(Control<QPushButton>(window, name), Qt::LeftButton);
+}
+
+// Moves the mouse over a point of `target` that no child covers; false when there is none.
+inline bool MoveOverUncoveredPoint(QWidget* target) {
+  QPoint at(1, 1);
+  for (int y = 1; y < target->height() && target->childAt(at); y += 2)
+    for (int x = 1; x < target->width() && target->childAt(at); x += 7) at = QPoint(x, y);
+  if (target->childAt(at)) return false;
+  QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  return true;
+}
+
+// The messages every archive editor shows, as the user reads them.
+inline const QString kAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
+    "scrittura nella cartella di installazione del programma.");
+inline const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+inline const QString kInserted = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
+inline const QString kChanged =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kNoSurname = QString::fromUtf8(
+    "Attenzione: per salvare la scheda è necessario indicare il cognome del responsabile dell'impianto.");
