@@ -127,6 +127,16 @@ class ReportExportWindow : public QObject {
     QCOMPARE(env->readFile(Archive()).size(), 0);
   }
 
+  // The archive is the year's that the editor has open; the file's name carries no year.
+  void theArchiveIsTheEditorsYear() {
+    env->writeFile(Archive(), Report({{"txtData", "01/01/2014"}}));
+    env->writeFile("2015.al2", Report({{"txtData", "01/01/2015"}}));
+    Control<QLabel>(editor, "lblFile")->setText(env->path("2015.al2"));
+    auto w = open();
+    exportGrid(w.get());
+    QCOMPARE(env->readFile("Allegati_II.xls"), ExpectedFile({RowWith({{0, "01/01/2015"}, {24, "No"}})}));
+  }
+
   // Every exported field with a value of its own; addresses are streets alone and the firm's VAT
   // number stands under "Partita IVA impresa".
   void oneReportByteForByte() {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "common/FieldEvents.h"
 #include "common/ListWindow.h"
 #include "reports/ii/TfrmAllegatoII.h"
 #include "reports/ii/TfrmTrovaAllegatoII.h"
@@ -21,6 +22,17 @@ using Texts = QList<QPair<QString, QString>>;
 
 const char* const kFilters[] = {"txtTecnico", "txtData",    "txtCognomeResp", "txtRagioneResp",  "txtCodFiscResp",
                                 "txtIvaResp", "txtCatasto", "txtMatricola",   "txtOsservazioni", "txtAnnotazioni"};
+
+const char* const kCaptions[] = {"Nome e cognome tecnico:",
+                                 "Data controllo (GG/MM/AAAA):",
+                                 "Cognome responsabile impianto:",
+                                 "Ragione Sociale:",
+                                 "Codice fiscale:",
+                                 "Partita IVA:",
+                                 "Codice catasto:",
+                                 "Matricola:",
+                                 "Osservazioni:",
+                                 "Annotazioni personali:"};
 
 const ReportFileFormat& Format() { return ReportFormat("AllegatoII"); }
 QString Archive() { return ArchiveName(Format()); }
@@ -156,6 +168,18 @@ class ReportSearchWindow : public QObject {
       QVERIFY(QStringList({"btnTrova", "btnChiudi", "btnStampa"}).contains(b->objectName()));
   }
 
+  // The archive is the year's that the editor has open, whatever else lies beside it.
+  void theArchiveIsTheEditorsYear() {
+    env->writeFile(Archive(), Numbered("2014"));
+    env->writeFile("2015.al2", Numbered("2015"));
+    Control<QLabel>(editor, "lblFile")->setText(" " + env->path("2015.al2") + " ");
+    auto w = open();
+    RunSearch(w.get());
+    QCOMPARE(Numbers(w.get()), QStringList{"2015"});
+    DoubleClickRow(w.get(), 0);
+    QCOMPARE(TextOf(Control(editor, "txtNumRapporto")), QString("2015"));
+  }
+
   // A missing archive is created empty and lists nothing.
   void aMissingArchiveIsCreatedEmpty() {
     auto w = open();
@@ -222,17 +246,32 @@ class ReportSearchWindow : public QObject {
     QCOMPARE(w->control<QLabel>("lblConta")->text(), filled);
   }
 
+  // Each filter under its caption takes any text as typed and glows while it has the focus;
+  // Enter walks the ten round, and in the find box moves to Trova without finding.
   void enterWalksTheFiltersRoundAndTrovaWithoutFinding() {
     env->writeFile(Archive(), Numbered("1", {{"txtMatricola", "X"}}));
     auto w = open();
     QCOMPARE(QApplication::focusWidget(), w->control("txtTecnico"));
-    for (const char* filter : kFilters) {
-      QCOMPARE(QApplication::focusWidget(), w->control(filter));
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString typed = QString::fromUtf8("aB1 è%") + QString(40, 'x');
+    for (int i = 0; i < 10; ++i) {
+      auto* filter = w->control<QLineEdit>(kFilters[i]);
+      QCOMPARE(QApplication::focusWidget(), filter);
+      QCOMPARE(w->control<QLabel>(QString("lbl") + (kFilters[i] + 3))->text(), QString::fromUtf8(kCaptions[i]));
+      auto* glow = w->findChild<GlowEffect*>(QString("effCampo%1").arg(i + 1, 2, 10, QChar('0')));
+      QVERIFY(glow);
+      QCOMPARE(glow->opacity(), 1.0);
+      QTest::keyClicks(filter, "aB1 ");
+      QTest::sendKeyEvent(QTest::Click, filter, Qt::Key_unknown, QString::fromUtf8("è"), Qt::NoModifier);
+      QTest::keyClicks(filter, "%" + QByteArray(40, 'x'));
+      QCOMPARE(filter->text(), typed);
+      QTest::keyClick(filter, Qt::Key_Return);
+      QCOMPARE(glow->opacity(), 0.0);
     }
     QCOMPARE(QApplication::focusWidget(), w->control("txtTecnico"));
     QVERIFY(w->control("panAvvio")->isVisible());
+    for (const char* filter : kFilters) w->control<QLineEdit>(filter)->clear();
     RunSearch(w.get());
+    QCOMPARE(w->count(), 1);
     QTest::keyClicks(w->control("txtTrova"), "x");
     QTest::keyClick(w->control("txtTrova"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), w->control("btnTrova"));
