@@ -4,14 +4,6 @@
 #include "clients/ClientRecord.h"
 
 namespace {
-// The last ticked role wins.
-constexpr FlagText kRoles[] = {
-    {"Proprietario", "Proprietario"},
-    {"Occupante", "Occupante"},
-    {"Amministratore", "Amministratore Condominio"},
-    {"Terzo", "Terzo Responsabile"},
-};
-
 constexpr ExportColumn kColumns[] = {
     {"colCognome", "Cognome Cliente", 200, "Cognome Cliente", 200, "{Cognome}"},
     {"colNome", "Nome", 200, "Nome", 200, "{Nome}"},
@@ -20,7 +12,8 @@ constexpr ExportColumn kColumns[] = {
     {"colIndirizzo", "Indirizzo", 250, "Indirizzo e numero civico", 250, "{Indirizzo} {Num}"},
     {"colComune", "Città", 250, "Comune", 250, "{Comune} {Prov}"},
     {"colCap", "CAP", 80, "CAP", 80, "{Cap}"},
-    {"colTitolo", "Titolo di responsabilità", 250, "Titolo di responsabilità", 250, nullptr, false, false, kRoles},
+    {"colTitolo", "Titolo di responsabilità", 250, "Titolo di responsabilità", 250, nullptr, false, false,
+     kResponsibilityTitles},
     {"colTelCasa", "Tel. casa", 150, "Tel. casa", 200, "{TelCasa}"},
     {"colTelUff", "Tel. ufficio", 150, "Tel. ufficio", 200, "{TelUff}"},
     {"colTelCel", "Tel. cellulare", 150, "Tel. cellulare", 200, "{TelCel}"},

@@ -296,6 +296,9 @@ void ExportWindow::fill() {
 }
 
 void ExportWindow::cmdEsportaClick() {
+  // The command is a picture that takes no focus: a cell still in edit is taken into the grid
+  // first, so the export writes what the user sees.
+  grdRecords->commitOpenEditor();
   if (fillFailed_) {
     ShowPlain(this, QString::fromUtf8(kAccessFailureText));
     return;
@@ -303,7 +306,6 @@ void ExportWindow::cmdEsportaClick() {
   if (!AskQuestion(this, QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
                                         "numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?")))
     return;
-  grdRecords->commitOpenEditor();
   QList<ExportColumnFormat> formats;
   for (const ExportColumn& c : design_.columns)
     formats.append({QString::fromUtf8(c.fileHeader), c.fileWidth, c.rightAligned});

@@ -23,6 +23,15 @@ struct FlagText {
   const char* text;
 };
 
+// The title of responsibility that every record with the four role flags of a responsible
+// party exports: the last ticked of them, in this order, stands.
+inline constexpr FlagText kResponsibilityTitles[] = {
+    {"Proprietario", "Proprietario"},
+    {"Occupante", "Occupante"},
+    {"Amministratore", "Amministratore Condominio"},
+    {"Terzo", "Terzo Responsabile"},
+};
+
 struct ExportColumn {
   const char* component;   // colCognome
   const char* gridHeader;  // the grid's own header

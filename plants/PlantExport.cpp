@@ -7,14 +7,6 @@
 #include "plants/PlantRecords.h"
 
 namespace {
-// The title of responsibility: the last ticked box wins.
-constexpr FlagText kTitles[] = {
-    {"Proprietario", "Proprietario"},
-    {"Occupante", "Occupante"},
-    {"Amministratore", "Amministratore Condominio"},
-    {"Terzo", "Terzo Responsabile"},
-};
-
 // The columns that every plant export has.
 constexpr ExportColumn kCatasto{"colCatasto", "Codice catasto", 200, "Codice catasto", 250, "{Catasto}"};
 constexpr ExportColumn kPotenzaMax{"colPotenzaMax", "Potenza termica nominale totale max", 250,
@@ -37,7 +29,7 @@ constexpr ExportColumn kIvaResp{"colIvaResp", "Partita IVA", 150, "Partita IVA",
 constexpr ExportColumn kIndirizzoResp{"colIndirizzoResp", "Indirizzo", 250, "Indirizzo", 250, "{IndirizzoResp}", true};
 constexpr ExportColumn kComuneResp{"colComuneResp", "Comune", 250, "Comune", 250, "{ComuneResp}", true};
 constexpr ExportColumn kTitoloResp{"colTitoloResp", "Titolo responsabilità", 200, "Titolo di responsabilità", 250,
-                                   nullptr, false, false, kTitles};
+                                   nullptr, false, false, kResponsibilityTitles};
 
 // A family's columns: the head, the family's columns that follow it, the plant's address and
 // unit, the family's own columns, and the responsible party.

@@ -2,6 +2,8 @@
 
 #include "reports/ReportCard.h"
 #include "reports/ii/AllegatoIIRecord.h"
+#include "reports/ii/TfrmExpAllegatiII.h"
+#include "reports/ii/TfrmTrovaAllegatoII.h"
 
 TfrmAllegatoII* frmAllegatoII = nullptr;
 
@@ -166,6 +168,9 @@ const ReportTypeDesign kType{
     kSections,
     kFields,
     kGroups,
+    nullptr,
+    TfrmTrovaAllegatoII::open,
+    TfrmExpAllegatiII::open,
 };
 }  // namespace
 

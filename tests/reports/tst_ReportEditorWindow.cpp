@@ -419,8 +419,6 @@ class ReportEditorWindow : public QObject {
   void toolsNotBuiltYetSaySo_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("print") << "cmdStampa";
-    QTest::newRow("search") << "cmdTrova";
-    QTest::newRow("export") << "cmdEsporta";
   }
   void toolsNotBuiltYetSaySo() {
     QFETCH(QString, command);
