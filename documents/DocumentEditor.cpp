@@ -124,6 +124,20 @@ constexpr NumericFieldDesign kNumberFields[] = {
     {"txtPercIva", 10, "txtNote", DocumentNumberExit},
 };
 
+// Each page arrow shows its page alone and gives the focus to the page's first quantity. The
+// first page's back arrow and the last page's forward arrow do nothing: the pages do not wrap.
+struct PageArrow {
+  const char* arrow;
+  int page;
+  const char* focus;
+};
+constexpr PageArrow kPageArrows[] = {
+    {"imgAvanti_A", 1, "txtQuant06"},   {"imgAvanti_B", 2, "txtQuant11"},   {"imgAvanti_C", 3, "txtQuant16"},
+    {"imgAvanti_D", 4, "txtQuant21"},   {"imgAvanti_E", 5, "txtQuant26"},   {"imgIndietro_B", 0, "txtQuant01"},
+    {"imgIndietro_C", 1, "txtQuant06"}, {"imgIndietro_D", 2, "txtQuant11"}, {"imgIndietro_E", 3, "txtQuant16"},
+    {"imgIndietro_F", 4, "txtQuant21"},
+};
+
 // The cells of a row that Save stores as numbers, with their capacities.
 struct RowCell {
   const char* stem;
@@ -404,17 +418,11 @@ void DocumentEditor::wireCommands() {
   onClick("btnIvaCliente", [this] { btnIvaClienteClick(); });
   onClick("btnCodFiscDitta", [this] { btnCodFiscDittaClick(); });
   onClick("btnCodFiscCliente", [this] { btnCodFiscClienteClick(); });
-  for (int p = 0; p < kPages; ++p) {
-    // The first page has no way back and the last none forward: those arrows do nothing.
-    if (p < kPages - 1) onClick(forwardArrow(p).toLatin1().constData(), [this, p] {
-        showPage(p + 1);
-        control(rowCell("txtQuant", (p + 1) * kRowsPerPage + 1))->setFocus();
-      });
-    if (p > 0) onClick(backArrow(p).toLatin1().constData(), [this, p] {
-        showPage(p - 1);
-        control(rowCell("txtQuant", (p - 1) * kRowsPerPage + 1))->setFocus();
-      });
-  }
+  for (const PageArrow& a : kPageArrows)
+    onClick(a.arrow, [this, a] {
+      showPage(a.page);
+      control(QString::fromLatin1(a.focus))->setFocus();
+    });
   // The windows of the document tools are not built yet: their commands say so.
   QStringList notBuilt{"cmdDatiImpianto", "btnLogo"};
   for (int r = 1; r <= kDocumentRows; ++r) notBuilt << rowCell("impMag", r);

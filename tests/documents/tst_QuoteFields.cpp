@@ -65,7 +65,8 @@ class QuoteFields : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("VAT number: digits only") << "txtIvaCliente" << "ab12,- 3" << "123";
+    QTest::newRow("VAT number: digits only") << "txtIvaCliente" << "ab12" << "12";
+    QTest::newRow("no comma, blank or sign in a VAT number") << "txtIvaDitta" << "1, -2" << "12";
     QTest::newRow("company VAT number, cut at 11") << "txtIvaDitta" << "123456789012" << "12345678901";
     QTest::newRow("province in capitals") << "txtProvCliente" << "mi" << "MI";
     QTest::newRow("province cut at two") << "txtProvDitta" << "Milano" << "MI";
