@@ -227,6 +227,24 @@ int ArchiveEditor::shownPosition() const {
   return *p;
 }
 
+int ArchiveEditor::storedRecords() const {
+  RecordFile file(archivePath(), layout_.size());
+  const int count = file.count();
+  file.close();
+  return count;
+}
+
+std::optional<QString> ArchiveEditor::typedYear(QLineEdit* field) {
+  // Exactly four digits: a pasted text could bring anything, and the year makes a path.
+  const QString typed = field->text();
+  if (typed.size() != 4 || !IsAllDigits(typed)) {
+    ShowWarning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    field->setFocus();
+    return std::nullopt;
+  }
+  return typed;
+}
+
 void ArchiveEditor::setPosition(int position) { lblPosizione->setText(QString::number(position)); }
 void ArchiveEditor::clearPosition() { lblPosizione->clear(); }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "common/SectionForm.h"
@@ -20,6 +21,7 @@
 #include "common/RecordLayout.h"
 
 class QLabel;
+class QLineEdit;
 class QGridLayout;
 class RecordFile;
 
@@ -127,6 +129,12 @@ class ArchiveEditor : public SectionForm {
   void applyCommandBarLook(const QColor& top, const QColor& status);
   // The background part of that look alone: the gradient and the status strip with its ready text.
   void paintCardBackground(const QColor& top, const QColor& status);
+  // The records the archive holds; the file is made when missing and closed again. Throws
+  // AccessError.
+  int storedRecords() const;
+  // The year typed into a start panel's field when it is exactly four decimal digits; otherwise
+  // the four-digit warning, the focus back in the field, and nothing.
+  std::optional<QString> typedYear(QLineEdit* field);
   // The position shown; -1 for a new card. Throws ConversionError when it is not a whole number.
   int shownPosition() const;
   void setPosition(int position);

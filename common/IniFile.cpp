@@ -64,9 +64,10 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
   return defaultValue;
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-  bool exists = false;
-  QStringList lines = loadLines(exists);
+namespace {
+// Sets one key of the lines of a file: in place when the section has it, else after the
+// section's last line, else in a new section at the end.
+void setKey(QStringList& lines, const QString& section, const QString& key, const QString& value) {
   const QString wantSection = TrimText(section), wantKey = TrimText(key);
   qsizetype sectionLine = -1, insertAt = -1;
   bool done = false;
@@ -95,6 +96,17 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
       lines << u'[' + wantSection + u']' << wantKey + u'=' + value;
     }
   }
+}
+}  // namespace
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+  writeStrings(section, {{key, value}});
+}
+
+void IniFile::writeStrings(const QString& section, const QList<QPair<QString, QString>>& values) {
+  bool exists = false;
+  QStringList lines = loadLines(exists);
+  for (const auto& [key, value] : values) setKey(lines, section, key, value);
   QByteArray out;
   for (const QString& line : lines) out += Cp1252::encode(line) + "\r\n";
 

@@ -5,6 +5,8 @@
 // it was. The file is Windows-1252 with CR LF line ends. Failures throw AccessError; a write that
 // fails leaves the file as it was.
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 class IniFile {
@@ -13,6 +15,9 @@ class IniFile {
 
   QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
   void writeString(const QString& section, const QString& key, const QString& value);
+  // Several keys of one section, in this order, in one rewrite of the file: either every key
+  // is written or, on a failure, none.
+  void writeStrings(const QString& section, const QList<QPair<QString, QString>>& values);
   const QString& path() const { return path_; }
 
  private:

@@ -38,6 +38,12 @@ std::optional<int> DecimalNumber(const QString& text) {
   return int(value);
 }
 
+std::optional<int> NumberAfter(const QString& start, int stored) {
+  const std::optional<int> s = DecimalNumber(TrimText(start));
+  if (!s || qint64(*s) + stored > std::numeric_limits<int>::max()) return std::nullopt;
+  return *s + stored;
+}
+
 QString LeftChars(const QString& text, int count) {
   return count <= 0 ? QString() : text.left(count);
 }

@@ -15,6 +15,10 @@ bool IsAllDigits(const QString& text);
 // The value of a text of decimal digits 0-9 only, not empty, that fits an int; nothing for any
 // other text (a sign, a blank, a hexadecimal prefix, too many digits).
 std::optional<int> DecimalNumber(const QString& text);
+// The number of the record after `stored` ones when numbering starts at `start` (decimal digits,
+// as DecimalNumber reads them, trimmed); nothing when the start is no such number or the sum
+// leaves the int range.
+std::optional<int> NumberAfter(const QString& start, int stored);
 // First, middle (1-based start) or last characters; the whole text when it is shorter.
 QString LeftChars(const QString& text, int count);
 QString MidChars(const QString& text, int start, int count);

@@ -303,14 +303,12 @@ void ReportEditor::cmdNuovoClick() {
     return;
   }
   try {
-    RecordFile file(archivePath(), layout().size());
-    const int count = file.count();
-    file.close();
+    const int stored = storedRecords();
     ClearForm();
     // The start and the sum are whole numbers of the integer range, or the command fails.
-    const std::optional<int> start = DecimalNumber(TrimText(inizio->text()));
-    if (!start || qint64(*start) + count > std::numeric_limits<int>::max()) throw ConversionError("start number");
-    SetFieldText(control(QStringLiteral("txtNumRapporto")), QString::number(*start + count));
+    const std::optional<int> next = NumberAfter(inizio->text(), stored);
+    if (!next) throw ConversionError("start number");
+    SetFieldText(control(QStringLiteral("txtNumRapporto")), QString::number(*next));
     SetFieldText(control(QStringLiteral("txtData")), Formats::dateText(Ui().today()));
     control(QStringLiteral("txtNumRapporto"))->setFocus();
   } catch (const std::exception&) {

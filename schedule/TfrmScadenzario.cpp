@@ -32,7 +32,6 @@ TfrmScadenzario* frmScadenzario = nullptr;
 
 namespace {
 const char* const kCaption = " Velontra Pro - Scadenzario Manutenzioni";
-const char* const kYearWarning = "Attenzione: indicare l'anno solare utilizzando quattro cifre.";
 const char* const kValidDate = "Per poter salvare la scheda è necessario indicare una data valida.";
 
 using K = CardItemKind;
@@ -409,13 +408,9 @@ void TfrmScadenzario::FormClose() {
 }
 
 void TfrmScadenzario::btnApriClick() {
-  const QString typed = txtAnno->text();
-  if (typed.size() != 4 || !IsAllDigits(typed)) {
-    ShowWarning(this, QString::fromUtf8(kYearWarning));
-    txtAnno->setFocus();
-    return;
-  }
-  const QString year = TrimText(typed);
+  const std::optional<QString> typed = typedYear(txtAnno);
+  if (!typed) return;
+  const QString year = *typed;
   lblFile->setText(ScheduleArchivePath(year));
   lblAnno->setText(year);
   setCaption(QString::fromLatin1(kCaption) + QStringLiteral(" anno ") + year);

@@ -2,7 +2,4 @@
 
 TfrmPreventivi* frmPreventivi = nullptr;
 
-TfrmPreventivi::TfrmPreventivi()
-    : DocumentEditorPlaceholder(QStringLiteral("frmPreventivi"), QStringLiteral(" Velontra Pro - Emissione Preventivi"),
-                                QStringLiteral("Emissione Preventivi"),
-                                QStringLiteral("preventivi")) {}
+TfrmPreventivi::TfrmPreventivi() : DocumentEditor(kQuoteKind) {}

@@ -1,8 +1,8 @@
 #pragma once
-#include "documents/quotes/DocumentEditorPlaceholder.h"
+#include "documents/DocumentEditor.h"
 
 // The editor of the yearly archive of quotes.
-class TfrmPreventivi : public DocumentEditorPlaceholder {
+class TfrmPreventivi : public DocumentEditor {
   Q_OBJECT
  public:
   TfrmPreventivi();

@@ -176,14 +176,14 @@ class MainMenu : public QObject {
     QVERIFY(frmAvvio->isVisible());
   }
 
-  // The sections not built yet must not touch the company data the real editors keep.
+  // The sections not built yet, and those that keep other data, must not touch the company data
+  // the document editors keep.
   void placeholdersLeaveTheConfigurationAlone() {
     const QByteArray ini =
         "[Ditta Emittente]\r\nRagione=Termoidraulica Rossi\r\n[Impresa Manutentrice]\r\nPiva=123\r\n";
     env->writeFile("Velontra.ini", ini);
     const char* const sections[][2] = {{"imgScadenzario", "frmScadenzario"},
                                        {"imgMagazzino", "frmMagazzino"},
-                                       {"imgPreventivi", "frmPreventivi"},
                                        {"imgRicevute", "frmRicevute"},
                                        {"imgFatture", "frmFatture"}};
     for (const auto& s : sections) {

@@ -93,6 +93,29 @@ class IniFiles : public QObject {
     }
   }
 
+  // Several keys in one rewrite: the keys found change in place, the others follow in the order
+  // given; a failure leaves every key as it was.
+  void severalKeysInOneWrite() {
+    env->writeFile("a.ini", foreign());
+    IniFile ini(env->path("a.ini"));
+    FileFaults::fail("a.ini", FileOp::Rename, 1);
+    QVERIFY_THROWS_EXCEPTION(AccessError, ini.writeStrings("Accesso", {{"Nome", "x"}, {"Valore", "y"}}));
+    QCOMPARE(env->readFile("a.ini"), foreign());
+    ini.writeStrings("accesso", {{"Zeta", "1"}, {"valore", "2"}, {"Alfa", ""}});
+    QCOMPARE(env->readFile("a.ini"), QByteArray("; settings\r\n"
+                                                 "[Altro]\r\n"
+                                                 "x=1\r\n"
+                                                 "\r\n"
+                                                 "[ accesso ]\r\n"
+                                                 "VALORE=2\r\n"
+                                                 "Nome=Caff\xE8\r\n"
+                                                 "Zeta=1\r\n"
+                                                 "Alfa=\r\n"
+                                                 "\r\n"
+                                                 "[Fine]\r\n"
+                                                 "y = 2\r\n"));
+  }
+
   void unreadableFileThrows() {
     QDir(env->dir.path()).mkdir("dir.ini");  // a folder where the file should be
     QVERIFY_THROWS_EXCEPTION(AccessError, IniFile(env->path("dir.ini")).readString("A", "B"));

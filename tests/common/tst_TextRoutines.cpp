@@ -43,6 +43,27 @@ class TextRoutines : public QObject {
     QCOMPARE(MidChars("abcdef", 0, 2), QString("a"));
   }
 
+  // A start number plus the records stored: digits only, and a sum of the int range.
+  void numberAfter_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("number");  // -1: none
+    QTest::newRow("start plus stored") << "100" << 5 << 105;
+    QTest::newRow("blanks around") << " 7 " << 0 << 7;
+    QTest::newRow("zero") << "0" << 3 << 3;
+    QTest::newRow("a letter") << "1a" << 0 << -1;
+    QTest::newRow("a sign") << "+3" << 0 << -1;
+    QTest::newRow("empty") << "" << 2 << -1;
+    QTest::newRow("past the int range") << "2147483647" << 1 << -1;
+    QTest::newRow("the last int") << "2147483646" << 1 << 2147483647;
+  }
+  void numberAfter() {
+    QFETCH(QString, start);
+    QFETCH(int, stored);
+    QFETCH(int, number);
+    QCOMPARE(NumberAfter(start, stored).value_or(-1), number);
+  }
+
   void lineBreaks_data() {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");

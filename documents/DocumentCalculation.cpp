@@ -1,0 +1,136 @@
+#include "documents/DocumentCalculation.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QWidget>
+
+#include "common/FieldTable.h"
+#include "common/Forms.h"
+#include "common/NumberText.h"
+#include "common/TextRoutines.h"
+
+namespace {
+// A percentage of a value is exact: the value times the percentage times 0,01.
+const Decimal kHundredth = Decimal::of(1, 2);
+
+// An empty cell's value; otherwise the number, or nothing when it is none.
+std::optional<Decimal> cellValue(const QString& text, const Decimal& whenEmpty) {
+  if (TrimText(text).isEmpty()) return whenEmpty;
+  return TextToNumber(text);
+}
+
+QString cell(const char* stem, int row) { return QLatin1String(stem) + RowSuffix(row); }
+}  // namespace
+
+std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
+  // The amount of each row that counts; nothing for a row without quantity and price.
+  std::array<std::optional<Decimal>, kDocumentRows> amounts;
+  auto stop = [&t](UnreadableCell at) {
+    for (QString& total : t.totals) total.clear();
+    return std::optional<UnreadableCell>(std::move(at));
+  };
+  for (int r = 0; r < kDocumentRows; ++r) {
+    const DocumentRowTexts& row = t.rows[r];
+    if (TrimText(row.quantity).isEmpty() && TrimText(row.price).isEmpty()) continue;
+    // Read in the order discount, price, quantity: the first that fails is the one named.
+    const std::optional<Decimal> discount = cellValue(row.discount, Decimal());
+    if (!discount) return stop({cell("txtPercSconto", r + 1), r + 1});
+    const std::optional<Decimal> price = cellValue(row.price, Decimal());
+    if (!price) return stop({cell("txtPrezzo", r + 1), r + 1});
+    const std::optional<Decimal> quantity = cellValue(row.quantity, Decimal::whole(1));
+    if (!quantity) return stop({cell("txtQuant", r + 1), r + 1});
+    try {
+      const Decimal gross = *price * *quantity;
+      amounts[r] = RoundToDecimals(gross - gross * *discount * kHundredth, 4);
+    } catch (const DecimalError&) {
+      // Figures past what a decimal holds are no numbers the card could show either.
+      return stop({cell("txtPrezzo", r + 1), r + 1});
+    }
+  }
+  const std::optional<Decimal> rate = cellValue(t.rate, Decimal());
+  if (!rate) return stop({QStringLiteral("txtPercIva"), 0});
+
+  Decimal taxable, exempt, tax;
+  for (int r = 0; r < kDocumentRows; ++r) {
+    if (!amounts[r]) continue;
+    try {
+      Decimal& sum = t.rows[r].exempt ? exempt : taxable;
+      sum = sum + *amounts[r];
+    } catch (const DecimalError&) {
+      return stop({cell("txtPrezzo", r + 1), r + 1});
+    }
+  }
+  Decimal totals[5];
+  try {
+    taxable = RoundToDecimals(taxable, 2);
+    exempt = RoundToDecimals(exempt, 2);
+    tax = RoundToDecimals(taxable * *rate * kHundredth, 2);
+    const Decimal withTax = taxable + tax;
+    totals[0] = taxable;
+    totals[1] = tax;
+    totals[2] = withTax;
+    totals[3] = exempt;
+    totals[4] = withTax + exempt;
+  } catch (const DecimalError&) {
+    return stop({QStringLiteral("txtPercIva"), 0});
+  }
+
+  // Everything was read: now the card changes.
+  for (int r = 0; r < kDocumentRows; ++r) {
+    DocumentRowTexts& row = t.rows[r];
+    if (!amounts[r]) {
+      row.amount.clear();
+      continue;
+    }
+    if (TrimText(row.quantity).isEmpty()) row.quantity = QStringLiteral("1");
+    if (TrimText(row.price).isEmpty()) row.price = QStringLiteral("0,00");
+    row.amount = PadMoneyText(NumberToText(*amounts[r]));
+  }
+  if (TrimText(t.rate).isEmpty()) t.rate = QStringLiteral("0");
+  for (int i = 0; i < 5; ++i) t.totals[i] = AmountText(totals[i]);
+  return std::nullopt;
+}
+
+namespace {
+QString textOf(const QWidget* card, const QString& name) {
+  QWidget* w = Control(card, name);
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  return FieldText(w);
+}
+
+void setText(QWidget* card, const QString& name, const QString& text) {
+  QWidget* w = Control(card, name);
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (l->text() != text) l->setText(text);
+  } else if (FieldText(w) != text) {
+    SetFieldText(w, text);
+  }
+}
+}  // namespace
+
+DocumentTexts ReadDocumentCard(const QWidget* card) {
+  DocumentTexts t;
+  for (int r = 0; r < kDocumentRows; ++r) {
+    DocumentRowTexts& row = t.rows[r];
+    row.quantity = textOf(card, cell("txtQuant", r + 1));
+    row.price = textOf(card, cell("txtPrezzo", r + 1));
+    row.discount = textOf(card, cell("txtPercSconto", r + 1));
+    row.amount = textOf(card, cell("txtImporto", r + 1));
+    row.exempt = Control<QCheckBox>(card, cell("chkEs", r + 1))->isChecked();
+  }
+  t.rate = textOf(card, QStringLiteral("txtPercIva"));
+  for (int i = 0; i < 5; ++i) t.totals[i] = textOf(card, QLatin1String(kTotalLabels[i]));
+  return t;
+}
+
+void WriteDocumentCard(QWidget* card, const DocumentTexts& t) {
+  for (int r = 0; r < kDocumentRows; ++r) {
+    const DocumentRowTexts& row = t.rows[r];
+    setText(card, cell("txtQuant", r + 1), row.quantity);
+    setText(card, cell("txtPrezzo", r + 1), row.price);
+    setText(card, cell("txtPercSconto", r + 1), row.discount);
+    setText(card, cell("txtImporto", r + 1), row.amount);
+  }
+  setText(card, QStringLiteral("txtPercIva"), t.rate);
+  for (int i = 0; i < 5; ++i) setText(card, QLatin1String(kTotalLabels[i]), t.totals[i]);
+}

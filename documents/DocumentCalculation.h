@@ -1,0 +1,56 @@
+#pragma once
+// The calculation of a document's card: the amount of each row and the five totals, worked out
+// from the texts of the cells in exact decimals and written back as texts. It knows no kind of
+// document: quotes, receipts and invoices run it as it is.
+//
+// A row with a quantity or a price counts: an empty quantity is 1, an empty price 0,00, an empty
+// discount none; its amount is price x quantity less the discount, rounded half away from zero
+// to 4 decimals and shown with at least two. A row with neither counts nothing and shows no
+// amount, whatever it showed before. The taxable total (the rows not exempt) and the exempt
+// total are rounded to the cent, the tax is the taxable total times the rate, rounded to the
+// cent, and the totals with tax are sums of those rounded figures, so every total adds up.
+//
+// Every text the calculation needs is read before anything is written: at the first text that
+// is no number it writes nothing and only empties the totals.
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "documents/DocumentRecord.h"
+
+class QWidget;
+
+struct DocumentRowTexts {
+  QString quantity;
+  QString price;
+  QString discount;
+  QString amount;
+  bool exempt = false;
+};
+
+// The texts of the card the calculation reads and writes.
+struct DocumentTexts {
+  std::array<DocumentRowTexts, kDocumentRows> rows;
+  QString rate;
+  // Taxable, tax, total with tax, exempt, document total.
+  std::array<QString, 5> totals;
+};
+
+// The labels of the five totals, in that order.
+inline constexpr const char* kTotalLabels[] = {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
+                                               "txtTotFattura"};
+
+// The cell that held no number: its control and its row (1 to 30; 0 for the VAT rate).
+struct UnreadableCell {
+  QString control;
+  int row;
+};
+
+// Computes the texts in place; on a cell that is no number, empties the totals alone and says
+// which cell it was.
+std::optional<UnreadableCell> CalculateDocument(DocumentTexts& texts);
+
+// The texts of a document card, found by the controls' names, and their writing back: only the
+// texts that changed are set.
+DocumentTexts ReadDocumentCard(const QWidget* card);
+void WriteDocumentCard(QWidget* card, const DocumentTexts& texts);

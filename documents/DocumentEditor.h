@@ -1,0 +1,73 @@
+#pragma once
+// The editor that quotes, receipts and invoices share: a window of two faces, the start panel
+// where a year's archive is opened and the card of one document, an archive editor with a
+// command bar. The card holds the issuing company (kept in the configuration file between
+// runs), the client with the plant summary, the number and the terms, thirty rows on six pages
+// of five, the VAT rate, the totals, notes and the last box, pending or paid. A kind of document
+// gives its row of data (DocumentKind); the card, the record, the calculation, the fields and
+// the commands are the same for all.
+#include "common/ArchiveEditor.h"
+#include "documents/DocumentKind.h"
+
+class QLabel;
+class QLineEdit;
+
+class DocumentEditor : public ArchiveEditor {
+  Q_OBJECT
+ public:
+  // Empties the card for a new document: the company, the terms and the VAT rate stay; page 1
+  // shows; no position.
+  void ClearForm();
+  void btnApriClick();
+  void cmdNuovoClick() override;
+  // The calculation: false, with a warning naming the cell, when a cell holds no number.
+  bool cmdCalcolaClick();
+  void cmdGuidaClick();
+  void impClienteClick();
+  void impOggiClick();
+  void btnCancDittaClick();
+  void btnIvaDittaClick();
+  void btnIvaClienteClick();
+  void btnCodFiscDittaClick();
+  void btnCodFiscClienteClick();
+  // Shows page `page` of the rows (0 to 5) alone.
+  void showPage(int page);
+  int shownPage() const { return page_; }
+
+  // The year's archive opened with Apri (lblFile), trimmed.
+  QString archivePath() const override;
+  const DocumentKind& kind() const { return kind_; }
+
+ protected:
+  explicit DocumentEditor(const DocumentKind& kind);
+  // The start panel with the current year, the issuing company from the configuration file, an
+  // empty card.
+  void FormShow() override;
+  // Keeps the issuing company in the configuration file and returns to the main menu.
+  void FormClose() override;
+  // Save calculates first: a card that does not compute is not saved.
+  bool cardIsComplete() override;
+  // Save refuses figures that the record would cut and writes the date as dd/mm/yyyy.
+  bool prepareSave() override;
+  void revealField(QWidget* field) override;
+
+ private:
+  void buildStartPanel();
+  void arrange();
+  void wireCommands();
+  bool calculate(const QString& consequence);
+  // Shows the page of a row's field and gives it the focus, then warns.
+  void refuseField(QWidget* field, const QString& text);
+
+  const DocumentKind& kind_;
+  QWidget* panAvvio = nullptr;
+  QWidget* panContainer = nullptr;
+  QLineEdit* txtAnno = nullptr;
+  QLabel* lblFile = nullptr;
+  QLabel* lblInizio = nullptr;
+  QLabel* lblSolare = nullptr;
+  int page_ = 0;
+};
+
+// What a command of a window not built yet says.
+extern const char* const kNotAvailableText;

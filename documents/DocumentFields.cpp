@@ -1,0 +1,40 @@
+#include "documents/DocumentFields.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QList>
+
+#include "common/FieldEvents.h"
+#include "common/Forms.h"
+#include "common/NumberText.h"
+#include "common/TextRoutines.h"
+#include "documents/DocumentCalculation.h"
+
+QString DocumentNumberExit(const QString& text, int capacity) {
+  const QString cut = LeftChars(text, capacity);
+  if (TrimText(cut).isEmpty()) return cut;
+  const std::optional<Decimal> value = TextToNumber(cut);
+  if (!value) return QString();
+  const QString shortest = NumberToText(RoundToDecimals(*value, 4));
+  return shortest.size() > capacity ? QString() : shortest;
+}
+
+void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fields, bool windowTakesTab) {
+  for (const NumericFieldDesign& f : fields) {
+    const QString name = QString::fromLatin1(f.control);
+    QWidget* control = Control(window, name);
+    QList<QLabel*> figures;
+    if (f.emptiesRowAmount) figures << Control<QLabel>(window, QStringLiteral("txtImporto") + RightChars(name, 2));
+    for (const char* total : kTotalLabels) figures << Control<QLabel>(window, QString::fromLatin1(total));
+    AttachFieldBehaviour(control, QStringLiteral("eff") + name.mid(3), f.capacity, Control(window, QString::fromLatin1(f.next)),
+                         KeyFilter::DigitsComma, TypingRule::None, f.exit, f.capacity, windowTakesTab);
+    // Hung last, so it runs first: the figures are gone before the key is looked at. Tab only
+    // moves the focus on and empties nothing.
+    AttachHooks(control, {[figures](QKeyEvent* e) {
+                            if (!IsTabKey(e->key()))
+                              for (QLabel* l : figures) l->clear();
+                            return false;
+                          },
+                          nullptr, nullptr, nullptr});
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The number boxes of a document card (the VAT rate; the rows' quantities, prices and
+// discounts). Each takes digits and the comma; each key pressed in it first empties the figures
+// that follow from it, the five totals and, for a row's cell, the row's amount, since only the
+// calculation may show them again; a text longer than the box (read from a file, pasted) gives
+// way to the next key it filters; leaving the box puts its number in the form `exit` gives.
+#include <span>
+
+#include "common/FieldTable.h"
+
+class QWidget;
+
+struct NumericFieldDesign {
+  const char* control;
+  int capacity;
+  const char* next;  // where Enter moves the focus
+  ExitRule exit;
+  bool emptiesRowAmount = false;  // also the amount label of the cell's row (txtImportoNN)
+};
+
+void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fields, bool windowTakesTab);
+
+// Leaving a number box: the text cut to the box; a blank text stays as it is; otherwise the
+// number rounded half away from zero to 4 decimals, in its shortest form ("22,0" -> "22",
+// ",5" -> "0,5"). A text that is no number, or whose number does not fit the box, empties it.
+QString DocumentNumberExit(const QString& text, int capacity);

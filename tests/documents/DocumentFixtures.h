@@ -1,0 +1,134 @@
+#pragma once
+// The document record as its file format gives it, independent of the program's tables: every
+// field by its control with its offset, the rows' columns by their first offset and stride;
+// plus helpers to open the quote editor on a year and to drive its card.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include "common/FieldTable.h"
+#include "common/Forms.h"
+#include "common/WindowSet.h"
+#include "tests/support/CardDriving.h"
+#include "tests/support/TestEnv.h"
+
+inline constexpr int kDocumentSize = 4836;
+
+inline QString Row(int row) { return QStringLiteral("%1").arg(row, 2, 10, QChar(u'0')); }
+
+// Every field by its control, in record order, with its offset and capacity (a flag: 2).
+struct DocumentField {
+  QString control;
+  int offset;
+  int capacity;
+  bool flag = false;
+};
+
+inline const QList<DocumentField>& DocumentFields() {
+  static const QList<DocumentField> fields = [] {
+    QList<DocumentField> f{
+        {"txtNumFatt", 0, 30},        {"txtData", 31, 20},          {"txtDitta", 52, 50},
+        {"txtViaDitta", 103, 50},     {"txtCapDitta", 154, 12},     {"txtCittaDitta", 167, 50},
+        {"txtProvDitta", 218, 2},     {"txtIvaDitta", 221, 30},     {"txtCodFiscDitta", 252, 30},
+        {"txtLibero01", 283, 50},     {"txtLibero02", 334, 50},     {"txtCliente", 385, 50},
+        {"txtViaCliente", 436, 50},   {"txtCapCliente", 487, 12},   {"txtCittaCliente", 500, 50},
+        {"txtProvCliente", 551, 2},   {"txtIvaCliente", 554, 30},   {"txtCodFiscCliente", 585, 30},
+        {"txtRiferimenti", 616, 50},  {"txtPagamento", 667, 50},    {"txtBanca", 718, 50},
+        {"txtIban", 769, 50},         {"memImpianto", 820, 50},     {"memCatasto", 871, 50},
+        {"memMatricola", 922, 30},    {"memFabbricante", 953, 30},  {"memModello", 984, 30},
+        {"memPotenzaMax", 1015, 20},
+    };
+    const struct {
+      const char* stem;
+      int first, stride, capacity;
+    } columns[] = {{"txtQuant", 1036, 7, 6},         {"txtCodice", 1246, 21, 20}, {"txtDesc", 1876, 56, 55},
+                   {"txtPrezzo", 3556, 11, 10},      {"txtPercSconto", 3886, 7, 6}, {"txtImporto", 4096, 11, 10},
+                   {"chkEs", 4426, 3, 2}};
+    for (const auto& c : columns)
+      for (int r = 1; r <= 30; ++r)
+        f.append({c.stem + Row(r), c.first + c.stride * (r - 1), c.capacity, QLatin1String(c.stem) == "chkEs"});
+    f << DocumentField{"txtTotImponibile", 4516, 10} << DocumentField{"txtPercIva", 4527, 10}
+      << DocumentField{"txtTotImposta", 4538, 10} << DocumentField{"txtTotIva", 4549, 10}
+      << DocumentField{"txtTotEsente", 4560, 10} << DocumentField{"txtTotFattura", 4571, 10}
+      << DocumentField{"txtNote", 4582, 250} << DocumentField{"chkSaldata", 4833, 2, true};
+    return f;
+  }();
+  return fields;
+}
+
+inline const DocumentField& DocumentFieldOf(const QString& control) {
+  for (const DocumentField& f : DocumentFields())
+    if (f.control == control) return f;
+  qFatal("no field %s", qPrintable(control));
+}
+
+// A record: the given texts (Windows-1252 as Latin-1 here) at their fields, every flag "No".
+inline QByteArray DocumentBytes(const QList<QPair<QString, QByteArray>>& texts) {
+  QList<QPair<int, QByteArray>> fields;
+  for (const DocumentField& f : DocumentFields())
+    if (f.flag) fields.append({f.offset, QByteArray("No")});
+  for (const auto& [control, text] : texts) fields.append({DocumentFieldOf(control).offset, text});
+  return RecordBytes(kDocumentSize, fields);
+}
+
+// An archive of records numbered Q1, Q2..., each for client C1, C2...
+inline QByteArray QuoteArchive(int records) {
+  QByteArray all;
+  for (int i = 1; i <= records; ++i)
+    all += DocumentBytes({{"txtNumFatt", "Q" + QByteArray::number(i)}, {"txtData", "01/02/2014"},
+                          {"txtCliente", "C" + QByteArray::number(i)}});
+  return all;
+}
+
+// The text a record holds at a field.
+inline QByteArray StoredText(const QByteArray& file, int position, const QString& control) {
+  const DocumentField& f = DocumentFieldOf(control);
+  const QByteArray r = file.mid((position - 1) * kDocumentSize, kDocumentSize);
+  return r.mid(f.offset + 1, quint8(r[f.offset]));
+}
+
+inline QWidget* QuoteEditor() { return WindowSet::find(QStringLiteral("frmPreventivi")); }
+
+// Shows the quote editor as the main menu does and opens a year's archive on it.
+inline QWidget* OpenQuotes(const QString& year = QStringLiteral("2014")) {
+  QWidget* w = QuoteEditor();
+  ShowActive(w);
+  // The headless screen is 800 x 600; the editor is made for 1024 x 768 and more.
+  w->showNormal();
+  w->resize(1016, 713);
+  SetFieldText(Control(w, "txtAnno"), year);
+  QTest::mouseClick(Control<QPushButton>(w, "btnApri"), Qt::LeftButton);
+  QApplication::processEvents();
+  return w;
+}
+
+inline bool Ticked(QWidget* window, const QString& box) { return Control<QCheckBox>(window, box)->isChecked(); }
+
+inline const QString kUnexpected =
+    QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e l'operazione non è stata completata.");
+inline const QString kNotSaved = QString::fromUtf8("\n\r\n\rLa scheda non è stata salvata.");
+inline const QString kNotAvailable =
+    QString::fromUtf8("Questa funzione non è ancora disponibile in questa versione del programma.");
+inline const QStringList kTotals{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"};
+// The configuration keys of the issuing company with their controls, in the order of the file.
+inline const QList<QPair<QString, QString>> kCompanyKeys{
+    {"Nome", "txtDitta"},
+    {"Indirizzo", "txtViaDitta"},
+    {"CAP", "txtCapDitta"},
+    {"Comune", "txtCittaDitta"},
+    {"Provincia", "txtProvDitta"},
+    {"Partita IVA", "txtIvaDitta"},
+    {"Codice Fiscale", "txtCodFiscDitta"},
+    {"Campo Libero 1", "txtLibero01"},
+    {"Campo Libero 2", "txtLibero02"},
+    {"Pagamento", "txtPagamento"},
+    {"Banca Appoggio", "txtBanca"},
+    {"Iban", "txtIban"},
+    {"Aliquota Iva", "txtPercIva"},
+};

@@ -1,0 +1,254 @@
+#include <QLabel>
+#include <QTest>
+
+#include "documents/DocumentCalculation.h"
+#include "tests/documents/DocumentFixtures.h"
+#include "tests/support/TestMain.h"
+
+namespace {
+// A row as "quantity|price|discount|E for exempt|amount shown before".
+DocumentRowTexts rowOf(const QString& spec) {
+  const QStringList p = (spec + "||||").split('|');
+  return {p[0], p[1], p[2], p[4], p[3] == "E"};
+}
+}  // namespace
+
+// The calculation of rows and totals on the texts of a card, and what the editor does when a
+// cell holds no number or a figure is too long to store.
+class DocumentCalculation : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+
+  void set(QWidget* w, const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
+  QString text(QWidget* w, const QString& name) { return TextOf(Control(w, name)); }
+
+ private slots:
+  void init() { env = std::make_unique<TestEnv>(); }
+  void cleanup() { env.reset(); }
+
+  // rows: one spec a row from row 1; after: "quantity|price|amount" of each of those rows;
+  // totals: taxable / tax / with tax / exempt / total, none to leave them unchecked.
+  void rowsAndTotals_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("totals");
+    const QStringList zero{"0,00", "0,00", "0,00", "0,00", "0,00"};
+    QTest::newRow("three rows, one exempt")
+        << QStringList{"2|12,50", "1|19,99|10", "3|1,10||E"} << "22"
+        << QStringList{"2|12,50|25,00", "1|19,99|17,991", "3|1,10|3,30"}
+        << QStringList{"42,99", "9,46", "52,45", "3,30", "55,75"};
+    QTest::newRow("taxable and exempt") << QStringList{"1|100", "1|50||E"} << "22"
+                                        << QStringList{"1|100|100,00", "1|50|50,00"}
+                                        << QStringList{"100,00", "22,00", "122,00", "50,00", "172,00"};
+    QTest::newRow("the totals add up")
+        << QStringList{"1|10,004"} << "50" << QStringList{"1|10,004|10,004"}
+        << QStringList{"10,00", "5,00", "15,00", "0,00", "15,00"};
+    QTest::newRow("tax on the taxable total to the cent")
+        << QStringList{"1|0,005"} << "50" << QStringList{"1|0,005|0,005"}
+        << QStringList{"0,01", "0,01", "0,02", "0,00", "0,02"};
+    QTest::newRow("a half cent rounds away from zero")
+        << QStringList{"1|2,01|50"} << "22" << QStringList{"1|2,01|1,005"}
+        << QStringList{"1,01", "0,22", "1,23", "0,00", "1,23"};
+    QTest::newRow("a discount above 100") << QStringList{"1|10|150"} << "22" << QStringList{"1|10|-5,00"}
+                                          << QStringList{"-5,00", "-1,10", "-6,10", "0,00", "-6,10"};
+    QTest::newRow("a negative half cent; no negative zero")
+        << QStringList{"1|0,01|150"} << "22" << QStringList{"1|0,01|-0,005"}
+        << QStringList{"-0,01", "0,00", "-0,01", "0,00", "-0,01"};
+    QTest::newRow("a rate with decimals") << QStringList{"1|100"} << "10,5" << QStringList{"1|100|100,00"}
+                                          << QStringList{"100,00", "10,50", "110,50", "0,00", "110,50"};
+    QTest::newRow("amounts to four decimals")
+        << QStringList{"1|1|33,335", "1|1|133,33333", "3|0,3333", "2,5|4"} << "22"
+        << QStringList{"1|1|0,6667", "1|1|-0,3333", "3|0,3333|0,9999", "2,5|4|10,00"} << QStringList{};
+    QTest::newRow("a price alone, a quantity alone") << QStringList{"|12,5", "2|"} << "22"
+                                                     << QStringList{"1|12,5|12,50", "2|0,00|0,00"}
+                                                     << QStringList{"12,50", "2,75", "15,25", "0,00", "15,25"};
+    QTest::newRow("a discount alone empties a stale amount")
+        << QStringList{"||10||7,00"} << "22" << QStringList{"|||"} << zero;
+    QTest::newRow("a comma alone reads zero") << QStringList{",|3|,"} << "," << QStringList{",|3|0,00"} << zero;
+    QTest::newRow("blanks count as empty") << QStringList{"  | 12,5 "} << " 22 " << QStringList{"1| 12,5 |12,50"}
+                                           << QStringList{"12,50", "2,75", "15,25", "0,00", "15,25"};
+  }
+  void rowsAndTotals() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, rate);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, totals);
+    DocumentTexts t;
+    for (qsizetype i = 0; i < rows.size(); ++i) t.rows[i] = rowOf(rows[i]);
+    t.rate = rate;
+    QVERIFY(!CalculateDocument(t));
+    for (qsizetype i = 0; i < after.size(); ++i) {
+      const QStringList e = after[i].split('|');
+      QCOMPARE(t.rows[i].quantity, e[0]);
+      QCOMPARE(t.rows[i].price, e[1]);
+      QCOMPARE(t.rows[i].amount, e[2]);
+    }
+    if (!totals.isEmpty()) QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), totals);
+  }
+
+  void noRowAndNoRate() {
+    DocumentTexts t;
+    t.rows[4].amount = "3,00";  // a stale amount of a row without quantity and price
+    QVERIFY(!CalculateDocument(t));
+    QCOMPARE(t.rate, QString("0"));
+    QCOMPARE(t.rows[4].amount, QString());
+    QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), QStringList(5, "0,00"));
+  }
+
+  void theLastRowCountsAsTheFirst() {
+    DocumentTexts t;
+    t.rows[29] = rowOf("2|3,5");
+    t.rate = "20";
+    QVERIFY(!CalculateDocument(t));
+    QCOMPARE(t.rows[29].amount, QString("7,00"));
+    QCOMPARE(t.totals[4], QString("8,40"));
+  }
+
+  // The first cell that is no number, read in the order discount, price, quantity and row by
+  // row, the rate last: nothing is written but the emptied totals.
+  void aCellThatIsNoNumber_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("row");
+    QTest::newRow("price of row 7") << QStringList{"1|2", "", "", "", "", "", "1|1,2,3"} << "22" << "txtPrezzo07"
+                                    << 7;
+    QTest::newRow("the discount is read first") << QStringList{"x|y|z"} << "22" << "txtPercSconto01" << 1;
+    QTest::newRow("then the price") << QStringList{"x|y|5"} << "22" << "txtPrezzo01" << 1;
+    QTest::newRow("then the quantity") << QStringList{"1.5|2"} << "22" << "txtQuant01" << 1;
+    QTest::newRow("an exponent too large to hold") << QStringList{"1|9E99"} << "22" << "txtPrezzo01" << 1;
+    QTest::newRow("a product too large to hold") << QStringList{"1E30|1E30"} << "22" << "txtPrezzo01" << 1;
+    QTest::newRow("the rate") << QStringList{"1|2"} << "2a" << "txtPercIva" << 0;
+    QTest::newRow("a skipped row's discount is not read") << QStringList{"||abc", "1|"} << "x" << "txtPercIva" << 0;
+  }
+  void aCellThatIsNoNumber() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, rate);
+    QFETCH(QString, control);
+    QFETCH(int, row);
+    DocumentTexts t;
+    for (qsizetype i = 0; i < rows.size(); ++i) t.rows[i] = rowOf(rows[i]);
+    t.rows[0].amount = "old";
+    t.rate = rate;
+    t.totals.fill("9,99");
+    const DocumentTexts before = t;
+    const std::optional<UnreadableCell> failure = CalculateDocument(t);
+    QVERIFY(failure);
+    QCOMPARE(failure->control, control);
+    QCOMPARE(failure->row, row);
+    for (int r = 0; r < 30; ++r) {
+      QCOMPARE(t.rows[r].quantity, before.rows[r].quantity);
+      QCOMPARE(t.rows[r].price, before.rows[r].price);
+      QCOMPARE(t.rows[r].amount, before.rows[r].amount);
+    }
+    QCOMPARE(t.rate, rate);
+    QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), QStringList(5, QString()));
+  }
+
+  // Calcola on a card: a cell that is no number is shown, named and left as it is.
+  void calcolaShowsTheCellThatIsNoNumber() {
+    env->createWindows();
+    QWidget* w = OpenQuotes();
+    set(w, "txtQuant01", "2");
+    set(w, "txtPrezzo01", "3");
+    set(w, "txtImporto01", "old");
+    set(w, "txtPrezzo07", "1,2,3");
+    set(w, "txtQuant02", "");
+    for (const QString& total : kTotals) set(w, total, "1,00");
+    QTest::mouseClick(Control<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    QCOMPARE(env->ui.lastText(),
+             QString::fromUtf8("Attenzione: la riga 7 contiene un valore non numerico.\n\r\n\rI totali non sono stati "
+                               "calcolati."));
+    QVERIFY(Control(w, "grpPage02")->isVisible());
+    QVERIFY(!Control(w, "grpPage01")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Control(w, "txtPrezzo07"));
+    QCOMPARE(text(w, "txtImporto01"), QString("old"));
+    QCOMPARE(text(w, "txtPrezzo07"), QString("1,2,3"));
+    QCOMPARE(text(w, "txtQuant07"), QString());
+    for (const QString& total : kTotals) QCOMPARE(text(w, total), QString());
+  }
+
+  void calcolaNamesTheRate() {
+    env->createWindows();
+    QWidget* w = OpenQuotes();
+    set(w, "txtPercIva", "1,2,3");
+    QTest::mouseClick(Control<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8("Attenzione: l'aliquota IVA indicata non è un valore numerico."
+                                                   "\n\r\n\rI totali non sono stati calcolati."));
+    QCOMPARE(QApplication::focusWidget(), Control(w, "txtPercIva"));
+  }
+
+  // Save calculates first: what does not compute, or would be cut by the record, is not saved.
+  void saveRefusesWhatItCannotStore_data() {
+    QTest::addColumn<QStringList>("cells");  // control=text
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("no number") << QStringList{"txtQuant07=1", "txtPrezzo07=1,2,3"}
+                               << "Attenzione: la riga 7 contiene un valore non numerico." + kNotSaved << "grpPage02"
+                               << "txtPrezzo07";
+    QTest::newRow("a row amount too long")
+        << QStringList{"txtQuant03=3", "txtPrezzo03=99999,9999"}
+        << QString::fromUtf8("Attenzione: l'importo della riga 3 è troppo grande per essere archiviato.") + kNotSaved
+        << "grpPage01" << "txtQuant03";
+    QTest::newRow("totals too long")
+        << QStringList{"txtQuant01=1", "txtPrezzo01=9999999,99", "txtQuant02=1", "txtPrezzo02=9999999,99"}
+        << QString::fromUtf8("Attenzione: i totali del documento sono troppo grandi per essere archiviati.") + kNotSaved
+        << "grpPage01" << "";
+    QTest::newRow("a quantity the cut would change")
+        << QStringList{"txtQuant12=1234567", "txtPrezzo12=1"}
+        << "Attenzione: la riga 12 contiene un valore troppo lungo per essere archiviato." + kNotSaved << "grpPage03"
+        << "txtQuant12";
+    QTest::newRow("a discount the cut would change")
+        << QStringList{"txtQuant30=1", "txtPrezzo30=1", "txtPercSconto30=10,12345"}
+        << "Attenzione: la riga 30 contiene un valore troppo lungo per essere archiviato." + kNotSaved << "grpPage06"
+        << "txtPercSconto30";
+    QTest::newRow("a skipped row's long discount")
+        << QStringList{"txtPercSconto05=abcdefg"}
+        << "Attenzione: la riga 5 contiene un valore troppo lungo per essere archiviato." + kNotSaved << "grpPage01"
+        << "txtPercSconto05";
+  }
+  void saveRefusesWhatItCannotStore() {
+    QFETCH(QStringList, cells);
+    QFETCH(QString, message);
+    QFETCH(QString, page);
+    QFETCH(QString, focus);
+    env->createWindows();
+    QWidget* w = OpenQuotes();
+    env->writeFile("2014.pre", QuoteArchive(2));
+    set(w, "txtCliente", "Rossi");
+    set(w, "txtNumFatt", "3");
+    set(w, "txtData", "01/02/2014");
+    for (const QString& c : cells) set(w, c.section('=', 0, 0), c.section('=', 1));
+    ClickCommand(w, "cmdSalva");
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    QCOMPARE(env->ui.lastText(), message);
+    QVERIFY(Control(w, page)->isVisible());
+    if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget(), Control(w, focus));
+    QCOMPARE(env->readFile("2014.pre"), QuoteArchive(2));
+    QCOMPARE(text(w, "lblPosizione"), QString());
+  }
+
+  // A figure whose cut leaves its value is stored cut.
+  void aQuantityWithTrailingZerosIsStoredCut() {
+    env->createWindows();
+    QWidget* w = OpenQuotes();
+    set(w, "txtCliente", "Rossi");
+    set(w, "txtNumFatt", "1");
+    set(w, "txtData", "01/02/2014");
+    set(w, "txtQuant01", "1,500000");
+    set(w, "txtPrezzo01", "2");
+    ClickCommand(w, "cmdSalva");
+    QCOMPARE(env->ui.lastText(), kInserted);
+    const QByteArray file = env->readFile("2014.pre");
+    QCOMPARE(StoredText(file, 1, "txtQuant01"), QByteArray("1,5000"));
+    QCOMPARE(StoredText(file, 1, "txtImporto01"), QByteArray("3,00"));
+  }
+};
+
+VELONTRA_TEST(DocumentCalculation)
+#include "tst_DocumentCalculation.moc"

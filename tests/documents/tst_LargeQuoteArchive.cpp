@@ -1,0 +1,67 @@
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include "tests/documents/DocumentFixtures.h"
+#include "tests/support/TestMain.h"
+
+namespace {
+constexpr qint64 kRecords = 100000;
+constexpr qint64 kQuick = 100;  // ms
+}  // namespace
+
+// The commands that find the end of an archive take it from the file's size and never read
+// through the records: on a hundred thousand quotes they answer at once. The archive is sparse,
+// so it takes no room on the disk.
+class LargeQuoteArchive : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+  QWidget* w = nullptr;
+
+  QString text(const QString& name) { return TextOf(Control(w, name)); }
+  // Runs a command and gives how long it took.
+  qint64 timed(const QString& command) {
+    QElapsedTimer clock;
+    clock.start();
+    ClickCommand(w, command);
+    return clock.elapsed();
+  }
+
+ private slots:
+  void init() {
+    env = std::make_unique<TestEnv>();
+    env->createWindows();
+    QFile file(env->path("2014.pre"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(kRecords * kDocumentSize));
+    file.close();
+    w = OpenQuotes();
+  }
+  void cleanup() { env.reset(); }
+
+  void lastNewAndSaveWithoutAScan() {
+    qint64 took = timed("cmdUltimo");
+    QCOMPARE(text("lblPosizione"), QString("100000"));
+    QVERIFY2(took < kQuick, qPrintable(QString("Last took %1 ms").arg(took)));
+
+    took = timed("cmdNuovo");
+    QCOMPARE(text("txtNumFatt"), QString("100001"));
+    QVERIFY2(took < kQuick, qPrintable(QString("New took %1 ms").arg(took)));
+
+    SetTextOf(Control(w, "txtCliente"), "Rossi");
+    took = timed("cmdSalva");
+    QCOMPARE(env->ui.lastText(), kInserted);
+    QCOMPARE(text("lblPosizione"), QString("100001"));
+    QVERIFY2(took < kQuick, qPrintable(QString("Save took %1 ms").arg(took)));
+
+    QFile file(env->path("2014.pre"));
+    QCOMPARE(file.size(), (kRecords + 1) * kDocumentSize);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(483600000));
+    QCOMPARE(file.read(7), QByteArray("\x06" "100001"));
+  }
+};
+
+VELONTRA_TEST(LargeQuoteArchive)
+#include "tst_LargeQuoteArchive.moc"
