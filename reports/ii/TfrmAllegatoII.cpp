@@ -2,6 +2,7 @@
 
 #include "reports/ReportCard.h"
 #include "reports/ii/AllegatoIIRecord.h"
+#include "reports/ii/TfrmStampaAllegatoII.h"
 
 TfrmAllegatoII* frmAllegatoII = nullptr;
 
@@ -166,6 +167,7 @@ const ReportTypeDesign kType{
     kSections,
     kFields,
     kGroups,
+    TfrmStampaAllegatoII::open,
 };
 }  // namespace
 

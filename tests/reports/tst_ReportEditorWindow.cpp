@@ -418,7 +418,6 @@ class ReportEditorWindow : public QObject {
   // The windows still to come say so, on a new card as on a stored one; nothing changes.
   void toolsNotBuiltYetSaySo_data() {
     QTest::addColumn<QString>("command");
-    QTest::newRow("print") << "cmdStampa";
     QTest::newRow("search") << "cmdTrova";
     QTest::newRow("export") << "cmdEsporta";
   }
