@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "common/FormPrintout.h"
+#include "common/Printing.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
@@ -128,10 +129,19 @@ class FormInterpreter : public QObject {
       const QColor c(page.pixel(q));
       return c.red() < 100 && c.green() < 100 && c.blue() < 100;
     };
-    QRect ink;
-    for (int y = 0; y < page.height(); ++y)
-      for (int x = 0; x < page.width(); ++x)
-        if (black({x, y})) ink |= QRect(x, y, 1, 1);
+    // The boxes of the black, red, green and blue pixels, in the upper third where the table lies.
+    QRect ink, red, green, blue;
+    for (int y = 0; y < page.height() / 3; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+      for (int x = 0; x < page.width(); ++x) {
+        const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+        const QRect pixel(x, y, 1, 1);
+        if (r < 100 && g < 100 && b < 100) ink |= pixel;
+        if (r > 200 && g < 60 && b < 60) red |= pixel;
+        if (g > 200 && r < 60 && b < 60) green |= pixel;
+        if (b > 150 && r < 80 && g < 80) blue |= pixel;
+      }
+    }
     QVERIFY(!ink.isEmpty());
     auto strokeCentre = [&](QPoint from, QPoint step) {
       QPoint q = from;
@@ -154,23 +164,14 @@ class FormInterpreter : public QObject {
     const QPointF origin(left - 10 * u, top - 10 * u);
     auto at = [&](double x, double y) { return origin + QPointF(x * u, y * u); };
 
-    // The colour boxes: the red fill and the green picture, each within a pixel of its place.
-    auto colourBox = [&](auto isColour) {
-      QRect box;
-      for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-          if (isColour(QColor(page.pixel(x, y)))) box |= QRect(x, y, 1, 1);
-      return box;
-    };
+    // The red fill and the green picture, each within two pixels of its place; the blue text at
+    // its anchor.
     auto near = [](QRect box, QPointF topLeft, QPointF bottomRight) {
       return qAbs(box.left() - topLeft.x()) <= 2 && qAbs(box.top() - topLeft.y()) <= 2 &&
              qAbs(box.right() + 1 - bottomRight.x()) <= 2 && qAbs(box.bottom() + 1 - bottomRight.y()) <= 2;
     };
-    const QRect red = colourBox([](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; });
     QVERIFY(near(red, at(70, 10), at(100, 20)));
-    const QRect green = colourBox([](QColor c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; });
     QVERIFY(near(green, at(70, 30), at(100, 50)));
-    const QRect blue = colourBox([](QColor c) { return c.blue() > 150 && c.red() < 80 && c.green() < 80; });
     QVERIFY(blue.left() >= at(70, 60).x() - 2 && blue.top() >= at(70, 60).y() - 2 && blue.top() < at(70, 64).y());
 
     // The squares' edges; an "X" inside the ticked one only.
@@ -217,14 +218,25 @@ class FormInterpreter : public QObject {
     QVERIFY(!window.isVisible());
   }
 
-  // A cancelled print dialog prints nothing and leaves the window open.
-  void aCancelledDialogLeavesTheWindowOpen() {
+  // Nothing printed and the window left open: a cancelled print dialog, or a copies text too
+  // large for a number, which is refused before the dialog.
+  void nothingPrintedAndTheWindowStays_data() {
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("cancelled dialog") << "3" << false;
+    QTest::newRow("copies too large") << "99999999999" << true;
+  }
+  void nothingPrintedAndTheWindowStays() {
+    QFETCH(QString, copies);
+    QFETCH(bool, accepted);
     QDialog window;
     window.show();
-    env->ui.printAccepted = false;
-    QVERIFY(!PrintForm(&window, source.get(), table, "3"));
+    env->ui.printAccepted = accepted;
+    QVERIFY(!PrintForm(&window, source.get(), table, copies));
     QVERIFY(window.isVisible());
-    QVERIFY(env->ui.printFiles.isEmpty());
+    QVERIFY(env->ui.printFiles.isEmpty());  // no print dialog was accepted
+    QCOMPARE(env->ui.messages.size(), accepted ? 1 : 0);
+    if (accepted) QCOMPARE(env->ui.lastText(), QString::fromUtf8(kInvalidCopiesText));
   }
 };
 
