@@ -68,10 +68,13 @@ constexpr FormFont kMarkFont{"Tahoma", 9, false};
 
 std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize) {
   const double u = FormUnit(pageSize.width());
-  auto rect = [u](double l, double t, double r, double b) { return QRectF(QPointF(l * u, t * u), QPointF(r * u, b * u)); };
+  auto rect = [u](double l, double t, double r, double b) {
+    return QRectF(QPointF(l * u, t * u), QPointF(r * u, b * u));
+  };
+  // A text's rectangle runs from its anchor to the printable area's right and bottom edges.
   auto text = [&](double x, double y, const QString& s, const FormFont& f, QColor fill) {
-    return FormDrawItem{FormDrawItem::Text, QRectF(QPointF(x * u, y * u), QPointF(pageSize.width(), pageSize.height())),
-                        s, familyOf(f.family), f.size, f.bold, false, fill};
+    const QRectF toEdges(QPointF(x * u, y * u), QPointF(pageSize.width(), pageSize.height()));
+    return FormDrawItem{FormDrawItem::Text, toEdges, s, familyOf(f.family), f.size, f.bold, false, fill};
   };
   std::vector<FormDrawItem> items;
   for (const FormElement& e : page) {

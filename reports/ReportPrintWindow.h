@@ -2,8 +2,8 @@
 // The print window of the control reports: asks for the number of copies and prints the card
 // shown in its report editor as the type's one-page form, one job per copy. One design; a report
 // type gives its window name, its caption (also the window's title), its picture and its page.
-#include "common/Forms.h"
 #include "common/FormPrintout.h"
+#include "common/Forms.h"
 
 class QLineEdit;
 class CommandButton;

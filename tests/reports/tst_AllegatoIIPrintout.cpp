@@ -147,7 +147,8 @@ class AllegatoIIPrintout : public QObject {
     std::sort(expected.begin(), expected.end(), RectLess);
     QCOMPARE(outlines, expected);
     QCOMPARE(InU(items, FormDrawItem::Filled), (QList<QRectF>{Rect(12, 270, 82, 270.1), Rect(100, 270, 170, 270.1)}));
-    const auto firstText = std::find_if(items.begin(), items.end(), [](auto& i) { return i.kind == FormDrawItem::Text; });
+    const auto firstText =
+        std::find_if(items.begin(), items.end(), [](auto& i) { return i.kind == FormDrawItem::Text; });
     QVERIFY(std::all_of(items.begin(), firstText, [](auto& i) { return i.kind == FormDrawItem::Outline; }));
     QVERIFY(std::all_of(items.end() - 2, items.end(), [](auto& i) { return i.kind == FormDrawItem::Filled; }));
     QVERIFY(std::all_of(firstText, items.end() - 2, [](auto& i) { return i.kind == FormDrawItem::Text; }));
