@@ -8,6 +8,7 @@
 #include "common/UiServices.h"
 
 const char* const kInvalidCopiesText = "Attenzione: il numero di copie indicato non è valido.";
+const char* const kPrintFailureText = "Attenzione: non è stato possibile avviare la stampa.";
 
 int AskCopies(QWidget* owner) {
   QString value = QStringLiteral("1");
@@ -39,11 +40,15 @@ bool PrintJobs(QWidget* owner, QPrinter& printer, int copies, const std::functio
     if (!base.isEmpty()) printer.setOutputFileName(copyFileName(base, k));
     QPainter painter;
     if (!painter.begin(&printer)) {
-      ShowError(owner, QStringLiteral("Attenzione: non è stato possibile avviare la stampa."));
+      ShowError(owner, QString::fromUtf8(kPrintFailureText));
       return false;
     }
     drawPage(painter);
-    painter.end();
+    // A job the printer did not take is no copy: no further copy is sent.
+    if (!painter.end()) {
+      ShowError(owner, QString::fromUtf8(kPrintFailureText));
+      return false;
+    }
   }
   return true;
 }

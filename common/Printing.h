@@ -14,9 +14,12 @@ class QWidget;
 int AskCopies(QWidget* owner);
 
 extern const char* const kInvalidCopiesText;
+// What a job that could not be started or finished shows.
+extern const char* const kPrintFailureText;
 
 // Sends `copies` jobs, each drawn afresh by `drawPage` on a painter over the printer. Returns false
-// (after telling the user) when a job could not be started.
+// (after telling the user) when a job could not be started or finished; the copies sent before
+// it stay, and no further copy is sent.
 bool PrintJobs(QWidget* owner, QPrinter& printer, int copies, const std::function<void(QPainter&)>& drawPage);
 
 // The device pixels of a length given in 1/96 inch, at the printer's resolution.

@@ -4,6 +4,7 @@
 #include "reports/ii/AllegatoIIRecord.h"
 #include "reports/ii/TfrmExpAllegatiII.h"
 #include "reports/ii/TfrmTrovaAllegatoII.h"
+#include "reports/ii/TfrmStampaAllegatoII.h"
 
 TfrmAllegatoII* frmAllegatoII = nullptr;
 
@@ -168,7 +169,7 @@ const ReportTypeDesign kType{
     kSections,
     kFields,
     kGroups,
-    nullptr,
+    TfrmStampaAllegatoII::open,
     TfrmTrovaAllegatoII::open,
     TfrmExpAllegatiII::open,
 };

@@ -415,25 +415,6 @@ class ReportEditorWindow : public QObject {
     QCOMPARE(text, kHelp.join("\n\n"));
   }
 
-  // The windows still to come say so, on a new card as on a stored one; nothing changes.
-  void toolsNotBuiltYetSaySo_data() {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("print") << "cmdStampa";
-  }
-  void toolsNotBuiltYetSaySo() {
-    QFETCH(QString, command);
-    open();
-    SetTextOf(Control(w, "txtCatasto"), "kept");
-    click(command);
-    QCOMPARE(env->ui.messages.size(), 1);
-    QCOMPARE(env->ui.lastKind(), MessageKind::Information);
-    QCOMPARE(env->ui.lastText(),
-             QString::fromUtf8("Questa funzione non è ancora disponibile in questa versione del programma."));
-    QVERIFY(env->ui.modalsShown.isEmpty());
-    QCOMPARE(TextOf(Control(w, "txtCatasto")), QString("kept"));
-    QVERIFY(!env->exists(ArchiveName(ReportFormat("AllegatoII"))));
-  }
-
   // A plant imported into a stored card keeps its position: the next Save writes over it.
   void anImportIntoAStoredCardIsSavedOverIt() {
     const ReportFileFormat& f = ReportFormat("AllegatoII");

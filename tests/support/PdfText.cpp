@@ -1,7 +1,9 @@
 #include "tests/support/PdfText.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 QString ToolOutput(const QString& program, const QStringList& args) {
   QProcess p;
@@ -13,14 +15,41 @@ QString ToolOutput(const QString& program, const QStringList& args) {
 QString PdfLayoutText(const QString& file) { return ToolOutput("pdftotext", {"-layout", file, "-"}); }
 
 QList<PdfWord> PdfWords(const QString& file) {
-  static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   QList<PdfWord> words;
   const QString html = ToolOutput("pdftotext", {"-bbox", file, "-"});
   for (auto it = word.globalMatch(html); it.hasNext();) {
     const auto m = it.next();
-    QString text = m.captured(3);
+    QString text = m.captured(5);
     text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
-    words.append({m.captured(1).toDouble(), m.captured(2).toDouble(), text});
+    // The fonts' ligatures (fi, fl...) read back as their letters.
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+      if (text[i].unicode() >= 0xFB00 && text[i].unicode() <= 0xFB06)
+        text.replace(i, 1, QString(text[i]).normalized(QString::NormalizationForm_KC));
+    words.append({m.captured(1).toDouble(), m.captured(2).toDouble(), text, m.captured(3).toDouble(),
+                  m.captured(4).toDouble()});
   }
   return words;
+}
+
+QImage PdfPageImage(const QString& file, int dpi) {
+  QTemporaryDir dir;
+  const QString prefix = dir.path() + QStringLiteral("/page");
+  ToolOutput("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", file, prefix});
+  return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+int PdfPageCount(const QString& file) {
+  static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+  return pages.match(ToolOutput("pdfinfo", {file})).captured(1).toInt();
+}
+
+bool DarkNear(const QImage& image, double x, double y, int radius) {
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const QPoint p(qRound(x) + dx, qRound(y) + dy);
+      if (image.valid(p) && qGray(image.pixel(p)) < 128) return true;
+    }
+  return false;
 }

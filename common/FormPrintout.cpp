@@ -1,0 +1,192 @@
+#include "common/FormPrintout.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+#include "common/FieldTable.h"
+#include "common/Fonts.h"
+#include "common/Forms.h"
+#include "common/Printing.h"
+#include "common/TextRoutines.h"
+#include "common/UiServices.h"
+
+namespace {
+// The family a form names, as the program has it.
+QString familyOf(const char* family) {
+  const QString name = QString::fromLatin1(family);
+  if (name == QLatin1String("Tahoma")) return Fonts::tahoma(9).family();
+  if (name == QLatin1String("Verdana")) return Fonts::verdana(9).family();
+  if (name == QLatin1String("Arial")) return Fonts::arial(9).family();
+  if (name == QLatin1String("Courier New")) return Fonts::courierNew(9).family();
+  throw std::logic_error("no font " + name.toStdString());
+}
+
+// A pattern's pieces: fixed texts at even places, control names at odd ones.
+QStringList patternPieces(const char* pattern) {
+  QStringList pieces{QString()};
+  const QString p = QString::fromUtf8(pattern);
+  for (QChar c : p) {
+    if (c == u'{' || c == u'}') {
+      if ((c == u'{') != (pieces.size() % 2 == 1)) throw std::logic_error("unbalanced braces in " + p.toStdString());
+      pieces.append(QString());
+    } else {
+      pieces.last() += c;
+    }
+  }
+  if (pieces.size() % 2 == 0) throw std::logic_error("unclosed brace in " + p.toStdString());
+  return pieces;
+}
+
+// What a control shows as a value: the trimmed text of an edit box, a drop-down list or a label.
+QString controlText(const QWidget* source, const QString& name) {
+  const QWidget* c = Control(source, name);
+  if (auto* label = qobject_cast<const QLabel*>(c)) return TrimText(label->text());
+  return TrimText(FieldText(c));
+}
+
+QString patternText(const QWidget* source, const char* pattern) {
+  const QStringList pieces = patternPieces(pattern);
+  QString out;
+  for (qsizetype i = 0; i < pieces.size(); ++i) out += i % 2 ? controlText(source, pieces[i]) : pieces[i];
+  return out;
+}
+
+QColor fillOf(const FormElement& e) { return e.fill ? QColor::fromRgba(e.fill) : QColor(Qt::black); }
+
+// A check square is 3 × 3; its mark stands 0.5 to the right of the square's left edge.
+constexpr double kSquare = 3;
+constexpr double kMarkOffset = 0.5;
+constexpr FormFont kMarkFont{"Tahoma", 9, false};
+}  // namespace
+
+std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize) {
+  const double u = FormUnit(pageSize.width());
+  auto rect = [u](double l, double t, double r, double b) {
+    return QRectF(QPointF(l * u, t * u), QPointF(r * u, b * u));
+  };
+  // A text's rectangle runs from its anchor to the printable area's right and bottom edges.
+  auto text = [&](double x, double y, const QString& s, const FormFont& f, QColor fill) {
+    const QRectF toEdges(QPointF(x * u, y * u), QPointF(pageSize.width(), pageSize.height()));
+    return FormDrawItem{FormDrawItem::Text, toEdges, s, familyOf(f.family), f.size, f.bold, false, fill};
+  };
+  std::vector<FormDrawItem> items;
+  for (const FormElement& e : page) {
+    switch (e.kind) {
+      case FormKind::Outline:
+        items.push_back({FormDrawItem::Outline, rect(e.x, e.y, e.x2, e.y2)});
+        break;
+      case FormKind::Filled:
+        items.push_back({FormDrawItem::Filled, rect(e.x, e.y, e.x2, e.y2), {}, {}, 0, false, false, fillOf(e)});
+        break;
+      case FormKind::Check:
+        items.push_back({FormDrawItem::Outline, rect(e.x, e.y, e.x + kSquare, e.y + kSquare)});
+        if (Control<QCheckBox>(source, QString::fromLatin1(e.source))->isChecked())
+          items.push_back(text(e.x + kMarkOffset, e.y, QStringLiteral("X"), kMarkFont, Qt::black));
+        break;
+      case FormKind::Picture:
+        items.push_back({FormDrawItem::Picture, rect(e.x, e.y, e.x2, e.y2), QString::fromUtf8(e.source)});
+        break;
+      case FormKind::Text:
+        items.push_back(text(e.x, e.y, patternText(source, e.source), e.font, fillOf(e)));
+        break;
+      case FormKind::Centred: {
+        FormDrawItem item = text(e.x, e.y, patternText(source, e.source), e.font, fillOf(e));
+        item.rect.setRight(e.x2 * u);
+        item.centred = true;
+        items.push_back(item);
+        break;
+      }
+    }
+  }
+  return items;
+}
+
+QFont FormItemFont(const FormDrawItem& item) {
+  QFont font(item.family);
+  // In points, so that the fraction of size × dpi / 96 device pixels is kept (9 gives 112.5 at
+  // 1200 dpi); a pixel size would be whole.
+  font.setPointSizeF(item.size * 72.0 / 96.0);
+  font.setBold(item.bold);
+  return font;
+}
+
+void PaintFormItems(QPainter& painter, const std::vector<FormDrawItem>& items, int dpi) {
+  // A one-dot pen would vanish at 1200 dpi: 0.2 mm, solid black.
+  const QPen stroke(Qt::black, 0.2 / 25.4 * dpi, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  for (const FormDrawItem& item : items) {
+    switch (item.kind) {
+      case FormDrawItem::Outline:
+        painter.setPen(stroke);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(item.rect);
+        break;
+      case FormDrawItem::Filled:
+        painter.fillRect(item.rect, item.fill);
+        break;
+      case FormDrawItem::Picture:
+        painter.drawImage(item.rect, QImage(item.text));
+        break;
+      case FormDrawItem::Text:
+        painter.setPen(item.fill);
+        painter.setFont(FormItemFont(item));
+        // Never wrapped: a left-anchored text is clipped only at the printable area's edges, a
+        // centred one prints whole, past its bounds if it must.
+        painter.drawText(item.rect,
+                         Qt::AlignTop | Qt::TextSingleLine |
+                             (item.centred ? Qt::AlignHCenter | Qt::TextDontClip : Qt::AlignLeft),
+                         item.text);
+        break;
+    }
+  }
+}
+
+QStringList FormTextSources(FormPage page) {
+  QStringList names;
+  for (const FormElement& e : page)
+    if (e.kind == FormKind::Text || e.kind == FormKind::Centred) {
+      const QStringList pieces = patternPieces(e.source);
+      for (qsizetype i = 1; i < pieces.size(); i += 2) names << pieces[i];
+    }
+  return names;
+}
+
+QStringList FormCheckBoxes(FormPage page) {
+  QStringList names;
+  for (const FormElement& e : page)
+    if (e.kind == FormKind::Check) names << QString::fromLatin1(e.source);
+  return names;
+}
+
+bool PrintForm(QWidget* window, const QWidget* source, FormPage page, const QString& copiesText) {
+  QString copies = TrimText(copiesText);
+  if (copies.isEmpty() || !IsAllDigits(copies)) copies = QStringLiteral("1");
+  const std::optional<int> count = DecimalNumber(copies);
+  if (!count) {
+    ShowError(window, QString::fromUtf8(kInvalidCopiesText));
+    return false;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  if (!Ui().choosePrinter(window, printer)) return false;
+  try {
+    printer.setResolution(1200);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    // The copies field decides, whatever count the dialog holds; each job is one copy.
+    PrintJobs(window, printer, *count, [&](QPainter& painter) {
+      const int dpi = printer.resolution();
+      PaintFormItems(painter, FormDisplayList(source, page, QSizeF(printer.width(), printer.height())), dpi);
+    });
+  } catch (...) {
+    window->close();
+    throw;
+  }
+  window->close();
+  return true;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// One-page drawn forms (control reports, quotes, receipts, invoices). A form is a table of
+// elements, each a drawing primitive with its place in the unit u (the printable page width
+// divided by 200.5, across and down alike, from the printable area's top-left corner), its font
+// and its source: fixed texts, the trimmed texts of a window's named controls, the ticks of its
+// check boxes, pictures. One interpreter turns any such table into a display list, and the
+// display list is what is painted, so tests read exactly what reaches the paper.
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+// Sizes in 1/96 inch: on paper size × resolution / 96 device pixels.
+struct FormFont {
+  const char* family = "Tahoma";
+  int size = 9;
+  bool bold = false;
+};
+
+enum class FormKind {
+  Outline,  // rectangle (x, y)-(x2, y2) in the canvas stroke
+  Filled,   // rectangle (x, y)-(x2, y2) in the fill
+  Check,    // 3 × 3 square at (x, y); "X" at (x + 0.5, y) when the box `source` is ticked
+  Picture,  // the image `source` stretched into (x, y)-(x2, y2)
+  Text,     // `source` with its top-left corner at (x, y), one line, never wrapped
+  Centred,  // `source` centred between x and x2, its top at y, one line, printed whole
+};
+
+// A text source is a pattern: fixed text with control names in braces,
+// "Codice catasto: {txtCatasto}"; each name gives that control's trimmed text.
+struct FormElement {
+  FormKind kind;
+  double x = 0, y = 0, x2 = 0, y2 = 0;
+  const char* source = nullptr;
+  FormFont font{};
+  // An opaque colour of the element's own for its fill (text or filled rectangle), as 0xAARRGGBB;
+  // 0 keeps the canvas fill, opaque black.
+  std::uint32_t fill = 0;
+};
+
+// The rows of a form's table, written as the forms give them.
+constexpr FormElement FormOutline(double left, double top, double right, double bottom) {
+  return {FormKind::Outline, left, top, right, bottom};
+}
+constexpr FormElement FormFilled(double left, double top, double right, double bottom, std::uint32_t fill = 0) {
+  return {FormKind::Filled, left, top, right, bottom, nullptr, {}, fill};
+}
+constexpr FormElement FormCheck(const char* box, double x, double y) { return {FormKind::Check, x, y, 0, 0, box}; }
+constexpr FormElement FormPicture(double left, double top, double right, double bottom, const char* image) {
+  return {FormKind::Picture, left, top, right, bottom, image};
+}
+constexpr FormElement FormText(double x, double y, const char* pattern, FormFont font = {}, std::uint32_t fill = 0) {
+  return {FormKind::Text, x, y, 0, 0, pattern, font, fill};
+}
+constexpr FormElement FormCentred(double x1, double x2, double y, const char* pattern, FormFont font = {}) {
+  return {FormKind::Centred, x1, y, x2, 0, pattern, font};
+}
+
+using FormPage = std::span<const FormElement>;
+
+// One thing painted, in device pixels. A text's rectangle is the one it is drawn in: from its
+// anchor to the printable area's right and bottom edges, or between its centring bounds down to
+// the bottom edge.
+struct FormDrawItem {
+  enum Kind { Outline, Filled, Text, Picture };
+  Kind kind;
+  QRectF rect;
+  QString text;  // a text; the image of a picture
+  QString family;
+  int size = 0;
+  bool bold = false;
+  bool centred = false;
+  QColor fill;
+};
+
+// The layout unit of a printable area `pageWidth` device pixels wide.
+inline double FormUnit(double pageWidth) { return pageWidth / 200.5; }
+
+// The display list of a page over a printable area of `pageSize` device pixels, reading the
+// controls of `source` now. A name that is not a control of `source` is a programming error.
+std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize);
+
+// The font of a text item; on a device of d dots per inch it is size × d / 96 pixels high.
+QFont FormItemFont(const FormDrawItem& item);
+
+// Paints a display list on a device of `dpi` dots per inch: outlines in a solid black stroke
+// 0.2 mm wide centred on their edges, everything else in the item's fill.
+void PaintFormItems(QPainter& painter, const std::vector<FormDrawItem>& items, int dpi);
+
+// The control names a page reads, each as often as the page reads it: those of its texts, and
+// the check boxes of its squares.
+QStringList FormTextSources(FormPage page);
+QStringList FormCheckBoxes(FormPage page);
+
+// The print of a print window: the copies text (trimmed; empty or not all digits gives 1), the
+// print dialog (cancelled: nothing printed, false returned, the window stays), then at 1200 dpi,
+// portrait, on A4 unless the dialog chose otherwise, one job of one page per copy drawn from the
+// controls of `source`. From the dialog on, `window` is closed in every case, a failure
+// included; a job that cannot start or end stops the printing with an error message.
+bool PrintForm(QWidget* window, const QWidget* source, FormPage page, const QString& copiesText);

@@ -1,0 +1,306 @@
+#pragma once
+// The type-1 printed form as the form itself gives it, typed apart from the program's page table:
+// every text row with its anchor (or centring bounds), its text with the card's controls in
+// braces, its size and weight; every check square with its box. Helpers run the print window
+// from the editor and find the page frame in a picture of the printed page.
+#include <QApplication>
+#include <QCheckBox>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+#include "tests/reports/ReportFixtures.h"
+#include "tests/support/PdfText.h"
+
+struct FormTextRow {
+  double x, y;
+  double x2;  // the right centring bound; 0 for a text anchored at x
+  const char* text;
+  int size;
+  bool bold;
+};
+
+inline const FormTextRow kAllegatoIITexts[] = {
+      {142, 12, 0, "ALLEGATO II (Art. 2)", 11, true},
+      {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 1 (gruppi termici)", 11, true},
+      {142, 16.2, 0, "Pagina (1) :  {txtPagina}  di  {txtPagTot}", 10, false},
+      {12, 22, 0, "A. DATI IDENTIFICATIVI", 9, true},
+      {45, 22, 0, "Codice catasto: {txtCatasto}", 9, false},
+      {12, 26, 0, "Impianto:", 9, true},
+      {27, 26, 0, "di Potenza termica nominale totale max {txtPotenzaMax} (kW)     sito nel Comune: "
+       "{txtComuneImp}  Prov. {txtProvImp}", 9, false},
+      {12, 30, 0, "Indirizzo: {txtIndirizzoImp} N. {txtNumImp}  Palazzo: {txtPalImp}  Scala: {txtScaImp}  "
+       "Interno: {txtIntImp}", 9, false},
+      {12, 34, 0, "Responsabile dell'impianto:", 9, true},
+      {50, 34, 0, "Cognome:", 9, false},
+      {63, 34, 0, "{txtCognomeResp}", 9, true},
+      {105, 34, 0, "Nome:", 9, false},
+      {115, 34, 0, "{txtNomeResp}", 9, true},
+      {153, 34, 0, "C.F.  {txtCodFiscResp}", 9, true},
+      {12, 38, 0, "Ragione Sociale:  {txtRagioneResp}", 9, false},
+      {153, 38, 0, "P.IVA:  {txtIvaResp}", 9, true},
+      {12, 42, 0, "Indirizzo:  {txtIndirizzoResp}  N. {txtNumResp}   Comune: {txtComuneResp}   Prov. "
+       "{txtProvResp}", 9, false},
+      {12, 46, 0, "Titolo di responsabilit\u00e0:", 9, false},
+      {44, 46, 0, "Proprietario", 9, false},
+      {64, 46, 0, "Occupante", 9, false},
+      {84, 46, 0, "Amministratore Condominio", 9, false},
+      {124, 46, 0, "Terzo Responsabile", 9, false},
+      {12, 50, 0, "Impresa manutentrice:", 9, true},
+      {44, 50, 0, "Ragione Sociale:  {txtRagioneMan}", 9, false},
+      {153, 50, 0, "P.IVA:  {txtIvaMan}", 9, false},
+      {12, 54, 0, "Indirizzo:  {txtIndirizzoMan}  N. {txtNumMan}   Comune: {txtComuneMan}   Prov. "
+       "{txtProvMan}", 9, false},
+      {12, 59, 0, "B. DOCUMENTAZIONE TECNICA A CORREDO", 9, true},
+      {70, 59, 0, "S\u00ec", 9, false},
+      {76, 59, 0, "No", 9, false},
+      {170, 59, 0, "S\u00ec", 9, false},
+      {176, 59, 0, "No", 9, false},
+      {12, 63, 0, "Dichiarazione di conformit\u00e0 presente:", 9, false},
+      {110, 63, 0, "Libretti uso/manutenzione generatore presenti:", 9, false},
+      {12, 67, 0, "Libretto impianto presente:", 9, false},
+      {110, 67, 0, "Libretto compilato in tutte le sue parti:", 9, false},
+      {12, 72, 0, "C. TRATTAMENTO DELL'ACQUA", 9, true},
+      {12, 76, 0, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)", 9, false},
+      {58, 76, 0, "Trattamento in riscaldamento:", 9, false},
+      {96, 76, 0, "Non richiesto", 9, false},
+      {116, 76, 0, "Assente", 9, false},
+      {130, 76, 0, "Filtrazione", 9, false},
+      {147, 76, 0, "Addolcimento", 9, false},
+      {167, 76, 0, "Condiz. chimico", 9, false},
+      {58, 80, 0, "Trattamento in ACS:", 9, false},
+      {96, 80, 0, "Non richiesto", 9, false},
+      {116, 80, 0, "Assente", 9, false},
+      {130, 80, 0, "Filtrazione", 9, false},
+      {147, 80, 0, "Addolcimento", 9, false},
+      {167, 80, 0, "Condiz. chimico", 9, false},
+      {12, 85, 0, "D. CONTROLLO DELL'IMPIANTO", 9, true},
+      {70, 85, 0, "S\u00ec", 9, false},
+      {76, 85, 0, "No", 9, false},
+      {82, 85, 0, "Nc", 9, false},
+      {170, 85, 0, "S\u00ec", 9, false},
+      {176, 85, 0, "No", 9, false},
+      {182, 85, 0, "Nc", 9, false},
+      {12, 89, 0, "Per installazione interna - in locale idoneo:", 9, false},
+      {96, 89, 0, "Canale da fumo o condotti di scarico idonei (esame visivo):", 9, false},
+      {12, 93, 0, "Per installazione esterna - generatori idonei:", 9, false},
+      {96, 93, 0, "Sistema di regolazione temperatura ambiente funzionante:", 9, false},
+      {12, 97, 0, "Aperture ventilaz./aerazione libere da ostruzioni:", 9, false},
+      {96, 97, 0, "Assenza di perdite di combustibile liquido:", 9, false},
+      {12, 101, 0, "Adeguate dimensioni aperture ventilaz./aerazione:", 9, false},
+      {96, 101, 0, "Idonea tenuta dell'impianto interno e raccordi con il generatore:", 9, false},
+      {12, 106, 0, "E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO TERMICO GT {txtGruppo}", 9, true},
+      {122, 106, 0, "Data installazione: {txtDataInst}", 9, false},
+      {12, 110, 0, "Fabbricante:  {txtFabbricante}", 9, false},
+      {84, 110, 0, "Gruppo termico singolo", 9, false},
+      {126, 110, 0, "Gruppo termico modulare", 9, false},
+      {12, 114, 0, "Modello:  {txtModello}", 9, false},
+      {84, 114, 0, "Tubo / Nastro radiante", 9, false},
+      {126, 114, 0, "Generatore d'aria calda", 9, false},
+      {12, 118, 0, "Matricola:  {txtMatricola}", 9, false},
+      {80, 118, 0, "Pot. term. nominale max al focolare {txtMax} (kW)   Pot. term. nominale utile {txtUtile} "
+       "(kW)", 9, false},
+      {170, 121, 0, "S\u00ec", 9, false},
+      {176, 121, 0, "No", 9, false},
+      {182, 121, 0, "Nc", 9, false},
+      {16, 125, 0, "Climatizzazione invernale", 9, false},
+      {59, 125, 0, "Produzione ACS", 9, false},
+      {98, 125, 0, "Dispositivi di comando e regolazione funzionanti correttamente:", 9, false},
+      {98, 129, 0, "Dispositivi di sicurezza non manomessi e/o cortocircuitati:", 9, false},
+      {12, 130, 0, "Combustibile:", 9, false},
+      {38, 130, 0, "GPL", 9, false},
+      {59, 130, 0, "Gas naturale", 9, false},
+      {98, 133, 0, "Valvola di sicurezza alla sovrapressione a scarico libero:", 9, false},
+      {38, 134, 0, "Gasolio", 9, false},
+      {59, 134, 0, "Altro: {txtAltroComb}", 9, false},
+      {98, 137, 0, "Controllato e pulito lo scambiatore lato fumi:", 9, false},
+      {12, 141, 0, "Modalit\u00e0 di evacuazione fumi:", 9, false},
+      {59, 141, 0, "Naturale", 9, false},
+      {76, 141, 0, "Forzata", 9, false},
+      {98, 141, 0, "Presenza riflusso dei prodotti della combustione:", 9, false},
+      {12, 145, 0, "Depressione nel canale da fumo: {txtCanale} (Pa)", 9, false},
+      {98, 145, 0, "Risultati controllo, secondo UNI 10389-1, conformi alla legge:", 9, false},
+      {14, 149.5, 0, "Temperatura", 9, false},
+      {33, 149.5, 0, "Temp. Aria", 9, false},
+      {124, 149.5, 0, "Rendimento", 9, false},
+      {143.5, 149.5, 0, "Rendimento", 9, false},
+      {169, 149.5, 0, "Modulo", 9, false},
+      {53.5, 150.5, 0, "O2", 9, false},
+      {69, 150.5, 0, "CO2", 9, false},
+      {86.2, 150.5, 0, "Bacharach", 9, false},
+      {105.5, 150.5, 0, "CO corretto", 9, false},
+      {18, 152.5, 0, "Fumi", 9, false},
+      {32, 152.5, 0, "comburente", 9, false},
+      {122, 152.5, 0, "di combustione", 9, false},
+      {141, 152.8, 0, "minimo di legge", 9, false},
+      {169, 152.8, 0, "termico", 9, false},
+      {14, 157, 28, "{txtFumi} \u00b0C", 9, false},
+      {28, 157, 48, "{txtComburente} \u00b0C", 9, false},
+      {48, 157, 64, "{txtO2}%", 9, false},
+      {56, 157, 88, "{txtCO2}%", 9, false},
+      {84, 157, 100, "{txtBacharach}", 9, false},
+      {99, 157, 125, "{txtCorretto} (ppm)", 9, false},
+      {116, 157, 143, "{txtRendComb}%", 9, false},
+      {126, 157, 173, "{txtRendMin}%", 9, false},
+      {153.4, 157, 193, "{txtModulo}", 9, false},
+      {12, 164, 0, "F. CHECK-LIST", 9, true},
+      {12, 168, 0, "Elenco di possibili interventi, dei quali va valutata la convenienza economica, che qualora "
+       "applicabili all'impianto, potrebbero comportare un miglioramento", 9, false},
+      {12, 172, 0, "della prestazione energetica:", 9, false},
+      {51, 174, 0, "L'adozione di valvole termostatiche sui corpi scaldanti", 9, false},
+      {51, 178, 0, "L'isolamento della rete di distribuzione nei locali non riscaldati", 9, false},
+      {51, 182, 0, "L'introduzione di un sistema di trattamento dell'acqua sanitaria e per riscaldamento, ove "
+       "assente", 9, false},
+      {51, 186, 0, "La sostituzione di un sistema di regolazione on/off con un sistema programmabile su "
+       "pi\u00f9 livelli di temperatura", 9, false},
+      {13, 192, 0, "OSSERVAZIONI:", 9, true},
+      {13, 196, 0, "{txtOsservazioni}", 9, false},
+      {13, 201, 0, "RACCOMANDAZIONI (11):", 9, true},
+      {13, 205, 0, "{txtRaccomandazioni}", 9, false},
+      {13, 210, 0, "PRESCRIZIONI (12):", 9, true},
+      {13, 214, 0, "{txtPrescrizioni}", 9, false},
+      {12, 220, 0, "Il tecnico dichiara, in riferimento ai punti A, B, C, D, E (sopra menzionati), che "
+       "l'apparecchio pu\u00f2 essere messo in servizio ed usato", 9, true},
+      {12, 224, 0, "normalmente ai fini dell'efficienza energetica senza compromettere la sicurezza delle "
+       "persone, degli animali e dei beni.", 9, true},
+      {12, 228, 0, "L'impianto pu\u00f2 funzionare:", 9, true},
+      {52, 228, 0, "S\u00ec", 9, true},
+      {62, 228, 0, "No", 9, true},
+      {12, 232, 0, "Il tecnico declina altres\u00ec ogni responsabilit\u00e0 per sinistri a persone, animali o "
+       "cose derivanti da manomissioni dell'impianto o dell'apparecchio da parte di terzi,", 9, false},
+      {12, 236, 0, "ovvero da carenza di manutenzione successiva. In presenza di carenze riscontrate e non "
+       "eliminate, il responsabile dell'impianto si impegna, entro breve", 9, false},
+      {12, 240, 0, "tempo, a provvedere alla loro risoluzione dandone notizia all'operatore incaricato. Si "
+       "raccomanda un intervento manutentivo entro il {txtRaccomanda}", 9, false},
+      {12, 246, 0, "Data del presente controllo:  {txtData}                         Orario di arrivo/partenza "
+       "presso l'impianto:  {txtArrivo} / {txtPartenza}", 9, false},
+      {12, 251, 0, "Tecnico che ha effettuato il controllo:          Nome e Cognome:  {txtTecnico}", 9, false},
+      {12, 258, 0, "Firma leggibile del tecnico:", 9, false},
+      {100, 258, 0, "Firma leggibile, per presa visione, del responsabile dell'impianto:", 9, false},
+};
+
+struct FormSquare {
+  const char* box;
+  double x, y;
+};
+
+inline const FormSquare kAllegatoIISquares[] = {
+    {"chkProprietario", 40, 46}, {"chkOccupante", 60, 46}, {"chkAmministratore", 80, 46}, {"chkTerzo", 120, 46},
+    {"chkConformeSi", 70, 63}, {"chkConformeNo", 76, 63}, {"chkLibImpiantoSi", 70, 67}, {"chkLibImpiantoNo", 76, 67},
+    {"chkLibUsoSi", 170, 63}, {"chkLibUsoNo", 176, 63}, {"chkLibCompilatoSi", 170, 67},
+    {"chkLibCompilatoNo", 176, 67}, {"chkRiscaldaNR", 92, 76}, {"chkRiscaldaAS", 112, 76}, {"chkRiscaldaFI", 126, 76},
+    {"chkRiscaldaAD", 143, 76}, {"chkRiscaldaCC", 163, 76}, {"chkAcsNR", 92, 80}, {"chkAcsAS", 112, 80},
+    {"chkAcsFI", 126, 80}, {"chkAcsAD", 143, 80}, {"chkAcsCC", 163, 80}, {"chkLocaleSi", 70, 89},
+    {"chkLocaleNo", 76, 89}, {"chkLocaleNc", 82, 89}, {"chkGeneratoriSi", 70, 93}, {"chkGeneratoriNo", 76, 93},
+    {"chkGeneratoriNc", 82, 93}, {"chkOstruzioniSi", 70, 97}, {"chkOstruzioniNo", 76, 97},
+    {"chkOstruzioniNc", 82, 97}, {"chkDimensioniSi", 70, 101}, {"chkDimensioniNo", 76, 101},
+    {"chkDimensioniNc", 82, 101}, {"chkFumoSi", 170, 89}, {"chkFumoNo", 176, 89}, {"chkFumoNc", 182, 89},
+    {"chkTemperaturaSi", 170, 93}, {"chkTemperaturaNo", 176, 93}, {"chkTemperaturaNc", 182, 93},
+    {"chkPerditeSi", 170, 97}, {"chkPerditeNo", 176, 97}, {"chkPerditeNc", 182, 97}, {"chkTenutaSi", 170, 101},
+    {"chkTenutaNo", 176, 101}, {"chkTenutaNc", 182, 101}, {"chkSingolo", 80, 110}, {"chkModulare", 122, 110},
+    {"chkTubo", 80, 114}, {"chkCalda", 122, 114}, {"chkInvernale", 12, 125}, {"chkAcs", 55, 125}, {"chkGPL", 34, 130},
+    {"chkGas", 55, 130}, {"chkGasolio", 34, 134}, {"chkAltro", 55, 134}, {"chkNaturale", 55, 141},
+    {"chkForzata", 72, 141}, {"chkComandoSi", 170, 125}, {"chkComandoNo", 176, 125}, {"chkComandoNc", 182, 125},
+    {"chkSicurezzaSi", 170, 129}, {"chkSicurezzaNo", 176, 129}, {"chkSicurezzaNc", 182, 129},
+    {"chkScaricoSi", 170, 133}, {"chkScaricoNo", 176, 133}, {"chkScaricoNc", 182, 133}, {"chkPulitoSi", 170, 137},
+    {"chkPulitoNo", 176, 137}, {"chkPulitoNc", 182, 137}, {"chkRiflussoSi", 170, 141}, {"chkRiflussoNo", 176, 141},
+    {"chkRiflussoNc", 182, 141}, {"chkUniSi", 170, 145}, {"chkUniNo", 176, 145}, {"chkUniNc", 182, 145},
+    {"chkValvole", 47, 174}, {"chkIsolamento", 47, 178}, {"chkTrattamento", 47, 182}, {"chkSostituzione", 47, 186},
+    {"chkFunzionaSi", 48, 228}, {"chkFunzionaNo", 58, 228},
+};
+
+// The control names of a row's text, in order.
+inline QStringList RowControls(const char* text) {
+  static const QRegularExpression name(QStringLiteral("\\{(\\w+)\\}"));
+  QStringList out;
+  for (auto it = name.globalMatch(QString::fromUtf8(text)); it.hasNext();) out << it.next().captured(1);
+  return out;
+}
+
+// Every control the rows print, in the rows' order.
+inline QStringList PrintedControls() {
+  QStringList out;
+  for (const FormTextRow& row : kAllegatoIITexts) out << RowControls(row.text);
+  return out;
+}
+
+// A row's text with each control replaced by its value (none: empty).
+inline QString RowText(const char* text, const QHash<QString, QString>& values) {
+  QString out = QString::fromUtf8(text);
+  for (const QString& name : RowControls(text)) out.replace(u'{' + name + u'}', values.value(name));
+  return out;
+}
+
+// A distinct short value for each printed control, one word each: "Q01", "Q02"...; the province
+// fields take province codes.
+inline QHash<QString, QString> DistinctValues() {
+  QHash<QString, QString> values;
+  int n = 0;
+  for (const QString& name : PrintedControls()) values[name] = QStringLiteral("Q%1").arg(++n, 2, 10, QChar(u'0'));
+  values["txtProvImp"] = "MI";
+  values["txtProvResp"] = "TO";
+  values["txtProvMan"] = "RM";
+  return values;
+}
+
+inline void PressPrint(QDialog* d) { QTest::mouseClick(Control<QPushButton>(d, "btnStampa"), Qt::LeftButton); }
+
+// Opens the print window with the editor's print command and runs `act` on it while it is up and
+// active.
+inline void RunPrintWindow(TestEnv& env, QWidget* editor, const std::function<void(QDialog*)>& act) {
+  env.ui.modalHandlers = {[act](QDialog* d) {
+    // A dialog over its owner counts as active while the owner is: wait for the dialog itself.
+    d->activateWindow();
+    QVERIFY(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    act(d);
+  }};
+  ClickCommand(editor, "cmdStampa");
+}
+
+// Prints the card shown in the editor, one copy; the file of the job.
+inline QString PrintCard(TestEnv& env, QWidget* editor) {
+  RunPrintWindow(env, editor, PressPrint);
+  return env.ui.printFiles.isEmpty() ? QString() : env.ui.printFiles.last();
+}
+
+// The page frame in a picture of the page: the centres of its four strokes, in pixels.
+struct PageFrame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  double u() const { return (right - left) / 179; }
+  // A place of the form, in u, as a pixel of the picture.
+  QPointF pixel(double x, double y) const { return {left + (x - 10) * u(), top + (y - 10) * u()}; }
+  // A point of the PDF, in points, as a place of the form in u, for a picture of `dpi`.
+  QPointF place(double xPt, double yPt, int dpi) const {
+    return {10 + (xPt * dpi / 72 - left) / u(), 10 + (yPt * dpi / 72 - top) / u()};
+  }
+};
+
+// The centre of the first dark stroke met going from `from` by `step`.
+inline std::optional<double> StrokeCentre(const QImage& image, QPoint from, QPoint step) {
+  QPoint p = from;
+  while (image.valid(p) && qGray(image.pixel(p)) >= 128) p += step;
+  if (!image.valid(p)) return {};
+  const QPoint start = p;
+  while (image.valid(p) && qGray(image.pixel(p)) < 128) p += step;
+  const QPoint end = p - step;
+  return step.x() ? (start.x() + end.x()) / 2.0 : (start.y() + end.y()) / 2.0;
+}
+
+// Nothing of the form lies outside its frame on the left, above or below it, nor right of it
+// along its top; each edge is the first stroke met from outside.
+inline std::optional<PageFrame> FindFrame(const QImage& image) {
+  const auto left = StrokeCentre(image, {0, image.height() / 2}, {1, 0});
+  if (!left) return {};
+  const int inside = qRound(*left) + 6;
+  const auto top = StrokeCentre(image, {inside, 0}, {0, 1});
+  const auto bottom = StrokeCentre(image, {inside, image.height() - 1}, {0, -1});
+  if (!top || !bottom) return {};
+  const auto right = StrokeCentre(image, {image.width() - 1, qRound(*top) + 6}, {-1, 0});
+  if (!right) return {};
+  return PageFrame{*left, *top, *right, *bottom};
+}

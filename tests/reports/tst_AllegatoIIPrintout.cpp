@@ -1,0 +1,327 @@
+#include <QCheckBox>
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "common/FormPrintout.h"
+#include "reports/ii/AllegatoIIPage.h"
+#include "tests/reports/PrintoutFixtures.h"
+#include "tests/support/TestMain.h"
+
+namespace {
+// A page 2005 device pixels wide: u is 10 pixels.
+const QSizeF kPage(2005, 2900);
+constexpr double kU = 10;
+
+QString Describe(const FormDrawItem& item) {
+  return QStringLiteral("%1 @ %2,%3-%4 %5 %6%7")
+      .arg(item.text)
+      .arg(item.rect.left() / kU)
+      .arg(item.rect.top() / kU)
+      .arg(item.centred ? item.rect.right() / kU : 0)
+      .arg(item.family)
+      .arg(item.size)
+      .arg(item.bold ? " bold" : "");
+}
+
+QString Describe(const FormTextRow& row, const QHash<QString, QString>& values) {
+  return QStringLiteral("%1 @ %2,%3-%4 Tahoma %5%6")
+      .arg(RowText(row.text, values))
+      .arg(row.x)
+      .arg(row.y)
+      .arg(row.x2)
+      .arg(row.size)
+      .arg(row.bold ? " bold" : "");
+}
+
+QList<QRectF> InU(const std::vector<FormDrawItem>& items, FormDrawItem::Kind kind) {
+  QList<QRectF> out;
+  for (const FormDrawItem& item : items)
+    if (item.kind == kind)
+      out << QRectF(QPointF(item.rect.left() / kU, item.rect.top() / kU),
+                    QPointF(item.rect.right() / kU, item.rect.bottom() / kU));
+  return out;
+}
+
+bool RectLess(const QRectF& a, const QRectF& b) {
+  return std::tuple(a.top(), a.left(), a.bottom(), a.right()) < std::tuple(b.top(), b.left(), b.bottom(), b.right());
+}
+
+QRectF Rect(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
+
+// The outlines of the form: frame, squares, the nine measurement cells, the three note boxes.
+QList<QRectF> ExpectedOutlines() {
+  QList<QRectF> out{Rect(10, 10, 189, 274)};
+  for (const FormSquare& s : kAllegatoIISquares) out << Rect(s.x, s.y, s.x + 3, s.y + 3);
+  const double columns[] = {12, 30, 48, 64, 80, 104, 120, 140, 160, 187};
+  for (int i = 0; i < 9; ++i) out << Rect(columns[i], 149, columns[i + 1], 161);
+  out << Rect(12, 191, 187, 200) << Rect(12, 200, 187, 209) << Rect(12, 209, 187, 218);
+  return out;
+}
+
+// The boxes whose "X" a list of words shows, each word matched to the square it marks.
+QStringList MarkedBoxes(const QList<PdfWord>& words, const PageFrame& frame, int dpi, QStringList* strays) {
+  QStringList marked;
+  for (const PdfWord& w : words) {
+    if (w.text != "X") continue;
+    const QPointF at = frame.place(w.x, w.y, dpi);
+    const FormSquare* hit = nullptr;
+    for (const FormSquare& s : kAllegatoIISquares)
+      if (qAbs(at.x() - (s.x + 0.5)) < 0.5 && qAbs(at.y() - s.y) < 0.5) hit = &s;
+    if (hit)
+      marked << hit->box;
+    else
+      *strays << QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+  }
+  marked.sort();
+  return marked;
+}
+}  // namespace
+
+// The printed type-1 report: the page the print window draws from the editor's card, as a
+// display list, as PDF text and as a picture.
+class AllegatoIIPrintout : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+  QWidget* w = nullptr;
+
+  void fill(const QHash<QString, QString>& values) {
+    for (auto it = values.begin(); it != values.end(); ++it) SetTextOf(Control(w, it.key()), it.value());
+    // Never printed, whatever they hold.
+    SetTextOf(Control(w, "txtNumRapporto"), "NUMERO77");
+    SetTextOf(Control(w, "txtAnnotazioni"), "NOTE88");
+  }
+  std::vector<FormDrawItem> displayList() { return FormDisplayList(w, AllegatoIIPage(), kPage); }
+  void tick(const QStringList& boxes, bool on) {
+    for (const QString& b : boxes) Control<QCheckBox>(w, b)->setChecked(on);
+  }
+  static QStringList allBoxes() {
+    QStringList out;
+    for (const FormSquare& s : kAllegatoIISquares) out << s.box;
+    return out;
+  }
+
+ private slots:
+  void init() {
+    env = std::make_unique<TestEnv>();
+    env->createWindows();
+    w = OpenReport(*env, "AllegatoII");
+  }
+  void cleanup() { env.reset(); }
+
+  // Every text row of the form with its exact string, font and anchor (or centring bounds), in
+  // the form's order; with a distinct value in every field, and on an empty card, where the
+  // fixed texts stand alone.
+  void everyTextRowAsTheFormGivesIt_data() {
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("a value in every field") << true;
+    QTest::newRow("an empty card") << false;
+  }
+  void everyTextRowAsTheFormGivesIt() {
+    QFETCH(bool, filled);
+    const QHash<QString, QString> values = filled ? DistinctValues() : QHash<QString, QString>();
+    if (filled) fill(values);
+    QStringList printed, expected;
+    for (const FormDrawItem& item : displayList()) {
+      if (item.kind != FormDrawItem::Text) continue;
+      printed << Describe(item);
+      QVERIFY(!item.text.contains("NUMERO77") && !item.text.contains("NOTE88"));
+      // A left-anchored text runs to the page's right and bottom edges; a centred one to the bottom.
+      if (!item.centred) QCOMPARE(item.rect.right(), kPage.width());
+      QCOMPARE(item.rect.bottom(), kPage.height());
+    }
+    for (const FormTextRow& row : kAllegatoIITexts) expected << Describe(row, values);
+    QCOMPARE(printed.size(), expected.size());
+    for (qsizetype i = 0; i < printed.size(); ++i) QCOMPARE(printed[i], expected[i]);
+  }
+
+  // The outlines first (frame, the 82 squares, the nine cells, the three boxes), then the texts,
+  // then the two filled signature lines 0.1 high.
+  void outlinesTextsThenSignatureLines() {
+    const auto items = displayList();
+    QList<QRectF> outlines = InU(items, FormDrawItem::Outline), expected = ExpectedOutlines();
+    QCOMPARE(outlines.size(), 95);
+    QCOMPARE(outlines.first(), Rect(10, 10, 189, 274));
+    std::sort(outlines.begin(), outlines.end(), RectLess);
+    std::sort(expected.begin(), expected.end(), RectLess);
+    QCOMPARE(outlines, expected);
+    QCOMPARE(InU(items, FormDrawItem::Filled), (QList<QRectF>{Rect(12, 270, 82, 270.1), Rect(100, 270, 170, 270.1)}));
+    const auto firstText =
+        std::find_if(items.begin(), items.end(), [](auto& i) { return i.kind == FormDrawItem::Text; });
+    QVERIFY(std::all_of(items.begin(), firstText, [](auto& i) { return i.kind == FormDrawItem::Outline; }));
+    QVERIFY(std::all_of(items.end() - 2, items.end(), [](auto& i) { return i.kind == FormDrawItem::Filled; }));
+    QVERIFY(std::all_of(firstText, items.end() - 2, [](auto& i) { return i.kind == FormDrawItem::Text; }));
+  }
+
+  // Each of the 82 boxes, ticked alone, puts one "X" in Tahoma 9 regular at its square's
+  // (x + 0.5, y), and nothing else.
+  void eachBoxMarksItsOwnSquare() {
+    for (const FormSquare& s : kAllegatoIISquares) {
+      tick({s.box}, true);
+      QStringList marks;
+      for (const FormDrawItem& item : displayList())
+        if (item.kind == FormDrawItem::Text && item.text == "X") marks << Describe(item);
+      QCOMPARE(marks, QStringList{QStringLiteral("X @ %1,%2-0 Tahoma 9").arg(s.x + 0.5).arg(s.y)});
+      tick({s.box}, false);
+    }
+  }
+
+  // The page reads each of the editor's 82 check boxes once, and each of its edit boxes once but
+  // the report number and the annotations.
+  void thePageReadsEachControlOnce() {
+    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    QStringList boxes = FormCheckBoxes(AllegatoIIPage()), squares = allBoxes(), editorBoxes = f.controls("chk");
+    QCOMPARE(boxes.size(), 82);
+    boxes.sort();
+    squares.sort();
+    editorBoxes.sort();
+    QCOMPARE(boxes, squares);
+    QCOMPARE(boxes, editorBoxes);
+    QStringList sources = FormTextSources(AllegatoIIPage()), printed = PrintedControls(), edits = f.controls("txt");
+    QCOMPARE(sources.size(), 53);
+    edits.removeAll("txtNumRapporto");
+    edits.removeAll("txtAnnotazioni");
+    sources.sort();
+    printed.sort();
+    edits.sort();
+    QCOMPARE(sources, printed);
+    QCOMPARE(sources, edits);
+  }
+
+  // On paper, each text row's words stand at its anchor (or centred between its bounds) within
+  // 0.5 of the unit, measured from the frame's top-left corner (10, 10); every font is Tahoma,
+  // embedded.
+  void theWordsStandAtTheirPlaces() {
+    const QHash<QString, QString> values = DistinctValues();
+    fill(values);
+    const QString pdf = PrintCard(*env, w);
+    const int dpi = 300;
+    const auto frame = FindFrame(PdfPageImage(pdf, dpi));
+    QVERIFY(frame);
+    const QList<PdfWord> words = PdfWords(pdf);
+    QVERIFY(!words.isEmpty());
+    QStringList misplaced;
+    for (const FormTextRow& row : kAllegatoIITexts) {
+      const QStringList tokens = RowText(row.text, values).split(u' ', Qt::SkipEmptyParts);
+      // The row's words in the order of their x, on its line, from the first that can start it.
+      QList<PdfWord> line;
+      for (const PdfWord& word : words)
+        if (qAbs(frame->place(word.x, word.y, dpi).y() - row.y) < 0.5) line << word;
+      std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.x < b.x; });
+      bool found = false;
+      for (qsizetype i = 0; i + tokens.size() <= line.size() && !found; ++i) {
+        bool same = true;
+        for (qsizetype k = 0; k < tokens.size(); ++k) same = same && line[i + k].text == tokens[k];
+        if (!same) continue;
+        const PdfWord& first = line[i];
+        const PdfWord& last = line[i + tokens.size() - 1];
+        const double x = row.x2 ? (frame->place(first.x, 0, dpi).x() + frame->place(last.right, 0, dpi).x()) / 2
+                                : frame->place(first.x, 0, dpi).x();
+        found = qAbs(x - (row.x2 ? (row.x + row.x2) / 2 : row.x)) < 0.5;
+      }
+      if (!found) misplaced << RowText(row.text, values);
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join('\n')));
+    for (const PdfWord& word : words) QVERIFY(word.text != "NUMERO77" && word.text != "NOTE88");
+
+    const QStringList fonts = ToolOutput("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    static const QRegularExpression flags(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s"));
+    for (const QString& font : fonts) {
+      QVERIFY2(font.section(' ', 0, 0).contains("Tahoma"), qPrintable(font));
+      QVERIFY2(flags.match(font).captured(1) == "yes", qPrintable(font));  // embedded
+    }
+  }
+
+  // A picture of the page: the frame with sides in the ratio 179 : 264, and each square, cell,
+  // box and signature line where the form puts it, u being the frame's width / 179.
+  void thePictureShowsEveryLineAtItsPlace() {
+    const QImage page = PdfPageImage(PrintCard(*env, w), 300);
+    const auto frame = FindFrame(page);
+    QVERIFY(frame);
+    QVERIFY(qAbs((frame->bottom - frame->top) / (frame->right - frame->left) - 264.0 / 179.0) < 0.002);
+    auto dark = [&](double x, double y, int radius = 2) {
+      const QPointF p = frame->pixel(x, y);
+      return DarkNear(page, p.x(), p.y(), radius);
+    };
+    QStringList missing;
+    for (const QRectF& r : ExpectedOutlines().mid(1)) {
+      const QPointF c = r.center();
+      if (!dark(c.x(), r.top()) || !dark(c.x(), r.bottom()) || !dark(r.left(), c.y()) || !dark(r.right(), c.y()))
+        missing << QStringLiteral("%1,%2").arg(r.left()).arg(r.top());
+    }
+    // Empty squares: nothing ticked.
+    for (const FormSquare& s : kAllegatoIISquares)
+      if (dark(s.x + 1.5, s.y + 1.5, 4)) missing << QStringLiteral("ink in %1").arg(s.box);
+    for (double x : {12.0, 100.0})
+      for (double along : {1.0, 35.0, 69.0})
+        if (!dark(x + along, 270.05, 1)) missing << QStringLiteral("signature %1+%2").arg(x).arg(along);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+  }
+
+  // With a set of boxes ticked across rows and answers, then with its complement, an "X" stands
+  // in exactly the ticked squares.
+  void marksStandInExactlyTheTickedSquares() {
+    QStringList set{"chkProprietario", "chkConformeSi", "chkLibUsoNo", "chkRiscaldaAD", "chkAcsNR",
+                    "chkLocaleNc",     "chkFumoSi",     "chkTenutaNo", "chkCalda",      "chkGasolio",
+                    "chkForzata",      "chkComandoNc",  "chkUniSi",    "chkTrattamento", "chkFunzionaNo"};
+    QStringList complement = allBoxes();
+    for (const QString& b : set) complement.removeAll(b);
+    for (const QStringList& ticked : {set, complement}) {
+      tick(allBoxes(), false);
+      tick(ticked, true);
+      const QString pdf = PrintCard(*env, w);
+      const auto frame = FindFrame(PdfPageImage(pdf, 300));
+      QVERIFY(frame);
+      QStringList strays;
+      QStringList expected = ticked;
+      expected.sort();
+      QCOMPARE(MarkedBoxes(PdfWords(pdf), *frame, 300, &strays), expected);
+      QVERIFY2(strays.isEmpty(), qPrintable(strays.join(' ')));
+    }
+  }
+
+  // A measurement value wider than its bounds prints whole, centred between them; a long
+  // observation stays on its one line, running on past its box.
+  void wideValuesPrintWholeOnOneLine() {
+    SetTextOf(Control(w, "txtBacharach"), QString(12, u'W'));
+    QStringList long_words;
+    for (int i = 0; i < 25; ++i) long_words << QStringLiteral("parola%1").arg(i, 3, 10, QChar(u'0'));
+    SetTextOf(Control(w, "txtOsservazioni"), long_words.join(' ').left(250));
+    const QString pdf = PrintCard(*env, w);
+    const QImage page = PdfPageImage(pdf, 300);
+    const auto frame = FindFrame(page);
+    QVERIFY(frame);
+    auto inked = [&](double left, double top, double right, double bottom) {
+      const QPointF a = frame->pixel(left, top), b = frame->pixel(right, bottom);
+      for (int y = qRound(a.y()); y <= qRound(b.y()); ++y)
+        for (int x = qRound(a.x()); x <= qRound(b.x()); ++x)
+          if (page.valid(x, y) && qGray(page.pixel(x, y)) < 128) return true;
+      return false;
+    };
+    // The value's ink past both bounds, clear of the cell's own edges at 80 and 104.
+    QVERIFY(inked(81, 157.5, 83.5, 159.5));
+    QVERIFY(inked(100.5, 157.5, 103, 159.5));
+    // The observation reaches the printable area's right edge (200.5) and stops there.
+    QVERIFY(inked(199, 196.5, 200.3, 198.5));
+    QVERIFY(!inked(200.8, 196, 215, 199));
+    bool bacharach = false;
+    QSet<int> observationLines;
+    for (const PdfWord& word : PdfWords(pdf)) {
+      const QPointF left = frame->place(word.x, word.y, 300), right = frame->place(word.right, word.y, 300);
+      if (word.text == QString(12, u'W')) {
+        bacharach = true;
+        QVERIFY(right.x() - left.x() > 16);  // wider than 84 to 100
+        QVERIFY(qAbs((left.x() + right.x()) / 2 - 92) < 0.5);
+        QVERIFY(qAbs(left.y() - 157) < 0.5);
+      }
+      if (word.text.startsWith("parola")) observationLines << qRound(left.y());
+    }
+    QVERIFY(bacharach);
+    QCOMPARE(observationLines, QSet<int>{196});
+  }
+};
+
+VELONTRA_TEST(AllegatoIIPrintout)
+#include "tst_AllegatoIIPrintout.moc"
