@@ -341,6 +341,26 @@ class ReportCommands : public QObject {
     QCOMPARE(text("txtNumRapporto"), number);
   }
 
+  // Each type counts from its own start over its own archive: the chiller reports read neither
+  // the heat-generator reports' start nor their archive.
+  void eachTypeNumbersApart() {
+    env->writeFile("Velontra.ini",
+                   "[Numerazione Allegati II]\r\nInizio=500\r\n[Numerazione Allegati III]\r\nInizio=100\r\n");
+    open("AllegatoII");
+    archive(2);
+    open("AllegatoIII");
+    archive(4);
+    click("cmdNuovo");
+    QCOMPARE(text("txtNumRapporto"), QString("104"));
+    set("txtCognomeResp", "Rossi");
+    click("cmdSalva");
+    checkMessage(int(MessageKind::Information), kInserted);
+    QCOMPARE(position(), QString("5"));
+    QCOMPARE(env->readFile(ArchiveName(*f)).size(), 5 * 2543);
+    QCOMPARE(storedNumber(env->readFile(ArchiveName(*f)), 5), QString("104"));
+    QCOMPARE(env->readFile(ArchiveName(ReportFormat("AllegatoII"))).size(), 2 * 2627);
+  }
+
   // A start number that is not a whole number of the integer range (or that overflows with the
   // records) fails New after the card was emptied: no number, no date.
   void aStartThatIsNotANumberFailsNew_data() {
@@ -368,8 +388,10 @@ class ReportCommands : public QObject {
   }
 
   // New on a loaded card empties every text and box but the maintainer firm, and shows A.
+  void newKeepsOnlyTheMaintainerFirm_data() { AddReportTypes(); }
   void newKeepsOnlyTheMaintainerFirm() {
-    open();
+    QFETCH(QString, marker);
+    open(marker);
     QList<QPair<QString, QString>> texts;
     for (const QString& name : f->controls("txt")) texts.append({name, name.mid(3, 2)});
     texts.append({QStringLiteral("txtData"), QStringLiteral("01/02/2014")});

@@ -82,6 +82,23 @@ class ReportConfiguration : public QObject {
     QVERIFY(ini.contains("Ragione Sociale=Altra\r\nComune=\r\nProvincia=\r\n"));
   }
 
+  // One maintainer firm for every type: what one editor writes on closing, the other shows.
+  void theFirmIsSharedByTheTypes_data() {
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("II to III") << "AllegatoII" << "AllegatoIII";
+    QTest::newRow("III to II") << "AllegatoIII" << "AllegatoII";
+  }
+  void theFirmIsSharedByTheTypes() {
+    QFETCH(QString, writer);
+    QFETCH(QString, reader);
+    w = OpenReport(*env, writer);
+    for (const QString& name : kMaintainerControls) set(name, name.mid(3, 3));
+    w->close();
+    w = OpenReport(*env, reader);
+    for (const QString& name : kMaintainerControls) QCOMPARE(text(name), name.mid(3, 3));
+  }
+
   // Every showing empties the card, the position included; an unsaved card is lost unasked.
   void eachShowingStartsAnEmptyCard() {
     const ReportFileFormat& f = ReportFormat("AllegatoII");

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/FieldEvents.h"
+#include "tests/plants/PlantFixtures.h"
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/SearchDriving.h"
 #include "tests/support/TestMain.h"
@@ -113,6 +114,7 @@ class ReportEditorWindow : public QObject {
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("type");
     QTest::newRow("AllegatoII") << "AllegatoII" << "TIPO 1 (gruppi termici)";
+    QTest::newRow("AllegatoIII") << "AllegatoIII" << "TIPO 2 (gruppi frigo)";
   }
   void theWindowShowsItsTexts() {
     QFETCH(QString, marker);
@@ -214,9 +216,10 @@ class ReportEditorWindow : public QObject {
     const QStringList boxes = f.controls("chk");
     int grouped = 0;
     for (const QStringList& g : f.groups) grouped += int(g.size());
-    QCOMPARE(f.groups.size(), marker == "AllegatoII" ? 21 : f.groups.size());
-    QCOMPARE(grouped, marker == "AllegatoII" ? 58 : grouped);
-    QCOMPARE(int(boxes.size()) - grouped, marker == "AllegatoII" ? 24 : int(boxes.size()) - grouped);
+    // Groups, boxes in groups and free boxes of each type.
+    const QMap<QString, QList<int>> counts{{"AllegatoII", {21, 58, 24}}, {"AllegatoIII", {15, 41, 14}}};
+    if (counts.contains(marker))
+      QCOMPARE((QList<int>{int(f.groups.size()), grouped, int(boxes.size()) - grouped}), counts[marker]);
     for (const QString& box : boxes) {
       QStringList partners;
       for (const QStringList& g : f.groups)
@@ -349,6 +352,7 @@ class ReportEditorWindow : public QObject {
   // the section column and its pictures and markers, the panels and their blocks) empties it;
   // fields, labels and boxes leave it.
   void hintsFollowTheMouse_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("over");
     QTest::addColumn<QString>("hint");  // "-": left as it was
     const QList<QPair<const char*, const char*>> hints{
@@ -380,30 +384,51 @@ class ReportEditorWindow : public QObject {
         {"btnIvaResp", "Controlla il numero di partita IVA."},
         {"btnIvaMan", "Controlla il numero di partita IVA."},
     };
-    for (const auto& [control, hint] : hints) QTest::newRow(control) << control << QString::fromUtf8(hint);
+    for (const auto& [control, hint] : hints)
+      QTest::newRow(control) << "AllegatoII" << control << QString::fromUtf8(hint);
     for (const char* background : {"frmAllegatoII", "panContainer", "panCard", "shpRecord", "shpImporta",
                                    "shpStampa", "shpFrecce", "shpNumerazione", "shpEsci", "shpSezioni",
                                    "imgAllegato", "imgDecoro", "tmpSezioneA", "panSezioneA", "titSezioneA",
                                    "shpImpianto", "shpRapporto", "shpResponsabile", "titResponsabile"})
-      QTest::newRow(background) << background << "";
+      QTest::newRow(background) << "AllegatoII" << background << "";
     for (const char* other : {"txtCatasto", "txtProvImp", "capCatasto", "lblTipo", "lblIstruzioni",
                               "chkProprietario", "panStato", "panInfo", "lblPosizione"})
-      QTest::newRow(other) << other << "-";
+      QTest::newRow(other) << "AllegatoII" << other << "-";
+    // The chiller report names its own archive and sections, and shares the rest.
+    const QList<QPair<const char*, const char*>> chiller{
+        {"cmdImporta", "Compila il Rapporto di Controllo importando i dati dall'archivio Gruppi Frigo."},
+        {"cmdSezioneB", "Visualizza la sezione dell'Allegato III relativa alla documentazione tecnica."},
+        {"cmdSezioneC", "Visualizza la sezione dell'Allegato III relativa al trattamento dell'acqua."},
+        {"cmdSezioneD", "Visualizza la sezione dell'Allegato III relativa al controllo dell'impianto."},
+        {"cmdSezioneE",
+         "Visualizza la sezione dell'Allegato III relativa al controllo e alla verifica energetica del Gruppo "
+         "Frigo GF."},
+        {"cmdSezioneF", "Visualizza la sezione dell'Allegato III relativa alla check-list."},
+        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Rapporto di Controllo."},
+        {"btnIvaMan", "Controlla il numero di partita IVA."},
+        {"frmAllegatoIII", ""},
+        {"panSezioneA", ""},
+    };
+    for (const auto& [control, hint] : chiller)
+      QTest::newRow(qPrintable(QString("III ") + control)) << "AllegatoIII" << control << QString::fromUtf8(hint);
   }
   void hintsFollowTheMouse() {
+    QFETCH(QString, marker);
     QFETCH(QString, over);
     QFETCH(QString, hint);
-    open();
+    open(marker);
     if (over.startsWith("btn")) reveal(Control(w, over));
     auto* info = Control<QLabel>(w, "panInfo");
     info->setText("before");
-    QWidget* target = over == "frmAllegatoII" ? w : Control(w, over);
+    QWidget* target = over == ReportFormat(marker).window ? w : Control(w, over);
     QVERIFY(MoveOverUncoveredPoint(target));
     QCOMPARE(info->text(), hint == "-" ? QString("before") : hint);
   }
 
+  void helpIsTheWorkSheetsTopic_data() { AddReportTypes(); }
   void helpIsTheWorkSheetsTopic() {
-    open();
+    QFETCH(QString, marker);
+    open(marker);
     QString title, text;
     env->ui.modalHandlers = {[&](QDialog* d) {
       title = Control<QLabel>(d, "lblTitolo")->text();
@@ -413,6 +438,40 @@ class ReportEditorWindow : public QObject {
     QCOMPARE(env->ui.modalsShown, QStringList{"frmGuida"});
     QCOMPARE(title, QString("Schede di Lavoro."));
     QCOMPARE(text, kHelp.join("\n\n"));
+  }
+
+  // The chiller import fills the group, its kind, fuel, powers and test modes, and leaves the
+  // nine measures of the visit as they were.
+  void theChillerImportLeavesTheMeasures() {
+    const QStringList measures{"txtSurriscalda", "txtRaffredda", "txtCondens", "txtEvapor",  "txtIngEst",
+                               "txtUscEst",      "txtIngUte",    "txtUscUte",  "txtCircuito"};
+    env->writeFile("Gruppi_Frigo.pro",
+                   PlantRecordBytes(PlantFormat("tipo2"),
+                                    {{"txtCognomeResp", "Verdi"}, {"txtGruppo", "GF-1"}, {"txtCircuiti", "2"},
+                                     {"txtFiammaComb", "Metano"}, {"txtPotFrigorifera", "50"},
+                                     {"txtPotTermica", "55"}, {"txtMatricola", "M-9"}},
+                                    {"chkFiamma", "chkRaffrescamento", "chkRiscaldamento"}));
+    open("AllegatoIII");
+    click("cmdSezioneE");
+    for (const QString& m : measures) SetTextOf(Control(w, m), "old");
+    Control<QCheckBox>(w, "chkRecupero")->setChecked(true);
+    env->ui.modalHandlers = {[&](QDialog* d) {
+      auto* search = static_cast<SearchWindow*>(d);
+      RunSearch(search);
+      DoubleClickRow(search, 0);
+    }};
+    click("cmdImporta");
+    QCOMPARE(env->ui.modalsShown, QStringList{"frmTrovaTipo2"});
+    const QList<QPair<QString, QString>> filled{{"txtCognomeResp", "Verdi"}, {"txtGruppo", "GF-1"},
+                                                {"txtCircuiti", "2"},         {"txtFiammaComb", "Metano"},
+                                                {"txtPotFrigorifera", "50"},  {"txtPotTermica", "55"},
+                                                {"txtMatricola", "M-9"}};
+    for (const auto& [name, text] : filled) QCOMPARE(TextOf(Control(w, name)), text);
+    for (const QString& m : measures) QVERIFY2(TextOf(Control(w, m)) == "old", qPrintable(m));
+    QVERIFY(Ticked(w, "chkFiamma") && Ticked(w, "chkRaffrescamento") && Ticked(w, "chkRiscaldamento"));
+    QVERIFY(!Ticked(w, "chkRecupero") && !Ticked(w, "chkCompressione"));
+    QCOMPARE(TextOf(Control(w, "lblPosizione")), QString());
+    QCOMPARE(shownSection(), 4);
   }
 
   // A plant imported into a stored card keeps its position: the next Save writes over it.

@@ -60,6 +60,17 @@ class ReportFields : public QObject {
                                       "txtO2",       "txtCO2",      "txtCorretto",    "txtComburente", "txtBacharach",
                                       "txtModulo",   "txtRendComb", "txtRendMin",     "txtGruppo"};
     QTest::newRow("F") << "AllegatoII" << kChainF;
+    QTest::newRow("III A") << "AllegatoIII" << kChainA;
+    QTest::newRow("III B") << "AllegatoIII" << kChainB;
+    QTest::newRow("III C") << "AllegatoIII" << QStringList{"txtDurezza", "chkTrattamentoNR"};
+    // Across the boxes of the chiller's kind to the fuel of a direct flame, and round.
+    QTest::newRow("III E") << "AllegatoIII"
+                           << QStringList{"txtGruppo",      "txtCircuiti", "txtFabbricante",    "txtModello",
+                                          "txtMatricola",   "txtFiammaComb", "txtPotFrigorifera", "txtPotTermica",
+                                          "txtSurriscalda", "txtRaffredda", "txtCondens",        "txtEvapor",
+                                          "txtIngEst",      "txtUscEst",   "txtIngUte",         "txtUscUte",
+                                          "txtCircuito",    "txtGruppo"};
+    QTest::newRow("III F") << "AllegatoIII" << kChainF;
   }
   void enterMovesAlongTheChains() {
     QFETCH(QString, marker);

@@ -77,6 +77,34 @@ class ReportRecord : public QObject {
     QCOMPARE(static_cast<ArchiveEditor*>(ReportWindow("AllegatoII"))->layout().blockOffset("MaintainerBlock"), 655);
   }
 
+  // The chiller record: 54 texts and 55 flags, whose head is the heat-generator record's byte for
+  // byte, and whose checks stand where the file puts them, not where the card shows them.
+  void theChillerRecordKeepsTheHeadAndItsOwnOrder() {
+    const ReportFileFormat& f = ReportFormat("AllegatoIII");
+    QCOMPARE(f.controls("txt").size(), 54);
+    QCOMPARE(f.controls("chk").size(), 55);
+    const QList<QPair<QString, QString>> head{
+        {"txtNumRapporto", "7"}, {"txtData", "15/03/2014"}, {"txtCognomeResp", "Rossi"}};
+    for (const char* marker : {"AllegatoII", "AllegatoIII"}) {
+      QWidget* w = OpenReport(*env, marker);
+      for (const auto& [name, text] : head) SetTextOf(Control(w, name), text);
+      if (QString(marker) == "AllegatoIII") {
+        Control<QCheckBox>(w, "chkTrattamentoNR")->setChecked(true);
+        Control<QCheckBox>(w, "chkLocaleNc")->setChecked(true);
+      }
+      ClickCommand(w, "cmdSalva");
+      QCOMPARE(env->ui.lastText(), kInserted);
+      w->close();
+    }
+    const QByteArray chiller = env->readFile(ArchiveName(f));
+    QCOMPARE(chiller.size(), 2543);
+    QCOMPARE(chiller, ReportRecordBytes(f, head, {"chkTrattamentoNR", "chkLocaleNc"}));
+    for (const int at : {1190, 1363}) QVERIFY2(chiller.mid(at, 3) == QByteArray("\x02S\xEC", 3), qPrintable(QString::number(at)));
+    for (const int at : {1109, 1357, 1360}) QVERIFY2(chiller.mid(at, 3) == QByteArray("\x02No", 3), qPrintable(QString::number(at)));
+    const QByteArray generator = env->readFile(ArchiveName(ReportFormat("AllegatoII")));
+    QCOMPARE(chiller.left(1109), generator.left(1109));
+  }
+
   // The first Save of a year without configuration file: the number, the date, the surname
   // with a character Windows-1252 lacks, an observation one character too long; every other text
   // empty, every flag "No", every unused byte zero.
