@@ -59,25 +59,32 @@ inline QStringList Answers(const QString& stem, int count) {
   return out;
 }
 
+// The head that the heat-generator and chiller records share, up to the water hardness.
+inline QList<QPair<QString, int>> ReportHeadFields() {
+  return {
+      {"txtNumRapporto", 0}, {"txtData", 31}, {"txtPagina", 52}, {"txtPagTot", 73}, {"txtCatasto", 94},
+      {"txtPotenzaMax", 145}, {"txtComuneImp", 166}, {"txtProvImp", 217}, {"txtIndirizzoImp", 220},
+      {"txtNumImp", 271}, {"txtPalImp", 282}, {"txtScaImp", 293}, {"txtIntImp", 304}, {"txtCognomeResp", 315},
+      {"txtNomeResp", 346}, {"txtCodFiscResp", 377}, {"txtRagioneResp", 394}, {"txtIvaResp", 515},
+      {"txtIndirizzoResp", 527}, {"txtNumResp", 578}, {"txtComuneResp", 589}, {"txtProvResp", 640},
+      {"chkProprietario", 643}, {"chkOccupante", 646}, {"chkAmministratore", 649}, {"chkTerzo", 652},
+      {"txtRagioneMan", 655}, {"txtIvaMan", 776}, {"txtIndirizzoMan", 788}, {"txtNumMan", 839},
+      {"txtComuneMan", 850}, {"txtProvMan", 901}, {"chkConformeSi", 904}, {"chkConformeNo", 907},
+      {"chkLibImpiantoSi", 910}, {"chkLibImpiantoNo", 913}, {"chkLibUsoSi", 916}, {"chkLibUsoNo", 919},
+      {"chkLibCompilatoSi", 922}, {"chkLibCompilatoNo", 925}, {"chkFunzionaSi", 928}, {"chkFunzionaNo", 931},
+      {"txtRaccomanda", 934}, {"txtArrivo", 965}, {"txtPartenza", 971}, {"txtTecnico", 977},
+      {"txtDurezza", 1098},
+  };
+}
+
 inline const QList<ReportFileFormat>& ReportFormats() {
   static const QList<ReportFileFormat> formats{
       {"AllegatoII",
        "frmAllegatoII",
        ".al2",
        2627,
-       {
-           {"txtNumRapporto", 0}, {"txtData", 31}, {"txtPagina", 52}, {"txtPagTot", 73}, {"txtCatasto", 94},
-           {"txtPotenzaMax", 145}, {"txtComuneImp", 166}, {"txtProvImp", 217}, {"txtIndirizzoImp", 220},
-           {"txtNumImp", 271}, {"txtPalImp", 282}, {"txtScaImp", 293}, {"txtIntImp", 304}, {"txtCognomeResp", 315},
-           {"txtNomeResp", 346}, {"txtCodFiscResp", 377}, {"txtRagioneResp", 394}, {"txtIvaResp", 515},
-           {"txtIndirizzoResp", 527}, {"txtNumResp", 578}, {"txtComuneResp", 589}, {"txtProvResp", 640},
-           {"chkProprietario", 643}, {"chkOccupante", 646}, {"chkAmministratore", 649}, {"chkTerzo", 652},
-           {"txtRagioneMan", 655}, {"txtIvaMan", 776}, {"txtIndirizzoMan", 788}, {"txtNumMan", 839},
-           {"txtComuneMan", 850}, {"txtProvMan", 901}, {"chkConformeSi", 904}, {"chkConformeNo", 907},
-           {"chkLibImpiantoSi", 910}, {"chkLibImpiantoNo", 913}, {"chkLibUsoSi", 916}, {"chkLibUsoNo", 919},
-           {"chkLibCompilatoSi", 922}, {"chkLibCompilatoNo", 925}, {"chkFunzionaSi", 928}, {"chkFunzionaNo", 931},
-           {"txtRaccomanda", 934}, {"txtArrivo", 965}, {"txtPartenza", 971}, {"txtTecnico", 977},
-           {"txtDurezza", 1098}, {"chkRiscaldaNR", 1109}, {"chkRiscaldaAS", 1112}, {"chkRiscaldaFI", 1115},
+       ReportHeadFields() + QList<QPair<QString, int>>{
+           {"chkRiscaldaNR", 1109}, {"chkRiscaldaAS", 1112}, {"chkRiscaldaFI", 1115},
            {"chkRiscaldaAD", 1118}, {"chkRiscaldaCC", 1121}, {"chkAcsNR", 1124}, {"chkAcsAS", 1127},
            {"chkAcsFI", 1130}, {"chkAcsAD", 1133}, {"chkAcsCC", 1136}, {"chkLocaleSi", 1139}, {"chkLocaleNo", 1142},
            {"chkLocaleNc", 1145}, {"chkGeneratoriSi", 1148}, {"chkGeneratoriNo", 1151}, {"chkGeneratoriNc", 1154},
@@ -119,19 +126,8 @@ inline const QList<ReportFileFormat>& ReportFormats() {
        "frmAllegatoIII",
        ".al3",
        2543,
-       {
-           {"txtNumRapporto", 0}, {"txtData", 31}, {"txtPagina", 52}, {"txtPagTot", 73}, {"txtCatasto", 94},
-           {"txtPotenzaMax", 145}, {"txtComuneImp", 166}, {"txtProvImp", 217}, {"txtIndirizzoImp", 220},
-           {"txtNumImp", 271}, {"txtPalImp", 282}, {"txtScaImp", 293}, {"txtIntImp", 304}, {"txtCognomeResp", 315},
-           {"txtNomeResp", 346}, {"txtCodFiscResp", 377}, {"txtRagioneResp", 394}, {"txtIvaResp", 515},
-           {"txtIndirizzoResp", 527}, {"txtNumResp", 578}, {"txtComuneResp", 589}, {"txtProvResp", 640},
-           {"chkProprietario", 643}, {"chkOccupante", 646}, {"chkAmministratore", 649}, {"chkTerzo", 652},
-           {"txtRagioneMan", 655}, {"txtIvaMan", 776}, {"txtIndirizzoMan", 788}, {"txtNumMan", 839},
-           {"txtComuneMan", 850}, {"txtProvMan", 901}, {"chkConformeSi", 904}, {"chkConformeNo", 907},
-           {"chkLibImpiantoSi", 910}, {"chkLibImpiantoNo", 913}, {"chkLibUsoSi", 916}, {"chkLibUsoNo", 919},
-           {"chkLibCompilatoSi", 922}, {"chkLibCompilatoNo", 925}, {"chkFunzionaSi", 928}, {"chkFunzionaNo", 931},
-           {"txtRaccomanda", 934}, {"txtArrivo", 965}, {"txtPartenza", 971}, {"txtTecnico", 977},
-           {"txtDurezza", 1098}, {"chkLineeSi", 1109}, {"chkLineeNo", 1112}, {"chkLineeNc", 1115},
+       ReportHeadFields() + QList<QPair<QString, int>>{
+           {"chkLineeSi", 1109}, {"chkLineeNo", 1112}, {"chkLineeNc", 1115},
            {"chkCoibentazioniSi", 1118}, {"chkCoibentazioniNo", 1121}, {"chkCoibentazioniNc", 1124},
            {"chkRecupero", 1127}, {"chkFiamma", 1130}, {"chkCompressione", 1133}, {"chkRaffrescamento", 1136},
            {"chkRiscaldamento", 1139}, {"chkGasRefSi", 1142}, {"chkGasRefNo", 1145}, {"chkGasRefNc", 1148},
