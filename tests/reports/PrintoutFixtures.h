@@ -1,5 +1,5 @@
 #pragma once
-// The type-1 printed form as the form itself gives it, typed apart from the program's page table:
+// The printed forms as the forms themselves give them, typed apart from the program's page tables:
 // every text row with its anchor (or centring bounds), its text with the card's controls in
 // braces, its size and weight; every check square with its box. Helpers run the print window
 // from the editor and find the page frame in a picture of the printed page.
@@ -25,9 +25,13 @@ struct FormTextRow {
   bool bold;
 };
 
-inline const FormTextRow kAllegatoIITexts[] = {
+// The two heading lines of the type-1 form.
+inline const FormTextRow kAllegatoIIHeadings[] = {
       {142, 12, 0, "ALLEGATO II (Art. 2)", 11, true},
       {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 1 (gruppi termici)", 11, true},
+};
+// The page line, sections A and B and the water hardness, as both forms print them.
+inline const FormTextRow kReportHeadTexts[] = {
       {142, 16.2, 0, "Pagina (1) :  {txtPagina}  di  {txtPagTot}", 10, false},
       {12, 22, 0, "A. DATI IDENTIFICATIVI", 9, true},
       {45, 22, 0, "Codice catasto: {txtCatasto}", 9, false},
@@ -67,6 +71,9 @@ inline const FormTextRow kAllegatoIITexts[] = {
       {110, 67, 0, "Libretto compilato in tutte le sue parti:", 9, false},
       {12, 72, 0, "C. TRATTAMENTO DELL'ACQUA", 9, true},
       {12, 76, 0, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)", 9, false},
+};
+// The type-1 form from its water treatment to its measures.
+inline const FormTextRow kAllegatoIIMiddle[] = {
       {58, 76, 0, "Trattamento in riscaldamento:", 9, false},
       {96, 76, 0, "Non richiesto", 9, false},
       {116, 76, 0, "Assente", 9, false},
@@ -148,16 +155,25 @@ inline const FormTextRow kAllegatoIITexts[] = {
       {116, 157, 143, "{txtRendComb}%", 9, false},
       {126, 157, 173, "{txtRendMin}%", 9, false},
       {153.4, 157, 193, "{txtModulo}", 9, false},
+};
+// The head of the check-list, as both forms print it.
+inline const FormTextRow kReportCheckListHead[] = {
       {12, 164, 0, "F. CHECK-LIST", 9, true},
       {12, 168, 0, "Elenco di possibili interventi, dei quali va valutata la convenienza economica, che qualora "
        "applicabili all'impianto, potrebbero comportare un miglioramento", 9, false},
       {12, 172, 0, "della prestazione energetica:", 9, false},
+};
+// The type-1 improvements.
+inline const FormTextRow kAllegatoIIImprovements[] = {
       {51, 174, 0, "L'adozione di valvole termostatiche sui corpi scaldanti", 9, false},
       {51, 178, 0, "L'isolamento della rete di distribuzione nei locali non riscaldati", 9, false},
       {51, 182, 0, "L'introduzione di un sistema di trattamento dell'acqua sanitaria e per riscaldamento, ove "
        "assente", 9, false},
       {51, 186, 0, "La sostituzione di un sistema di regolazione on/off con un sistema programmabile su "
        "pi\u00f9 livelli di temperatura", 9, false},
+};
+// The notes, the closing declarations and the signatures, as both forms print them.
+inline const FormTextRow kReportClosingTexts[] = {
       {13, 192, 0, "OSSERVAZIONI:", 9, true},
       {13, 196, 0, "{txtOsservazioni}", 9, false},
       {13, 201, 0, "RACCOMANDAZIONI (11):", 9, true},
@@ -184,35 +200,172 @@ inline const FormTextRow kAllegatoIITexts[] = {
       {100, 258, 0, "Firma leggibile, per presa visione, del responsabile dell'impianto:", 9, false},
 };
 
+
+// The two heading lines of the type-2 form.
+inline const FormTextRow kAllegatoIIIHeadings[] = {
+    {142, 12, 0, "ALLEGATO III (Art. 2)", 11, true},
+    {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 2 (gruppi frigo)", 11, true},
+};
+// The type-2 form from its water treatment to its measures.
+inline const FormTextRow kAllegatoIIIMiddle[] = {
+    {58, 76, 0, "Trattamento:", 9, false},
+    {80, 76, 0, "Non richiesto", 9, false},
+    {101, 76, 0, "Assente", 9, false},
+    {117, 76, 0, "Filtrazione", 9, false},
+    {136, 76, 0, "Addolcimento", 9, false},
+    {158, 76, 0, "Condizionamento chimico", 9, false},
+    {12, 84, 0, "D. CONTROLLO DELL'IMPIANTO (esami visivi)", 9, true},
+    {70, 85, 0, "S\u00ec", 9, false},
+    {76, 85, 0, "No", 9, false},
+    {82, 85, 0, "Nc", 9, false},
+    {170, 85, 0, "S\u00ec", 9, false},
+    {176, 85, 0, "No", 9, false},
+    {182, 85, 0, "Nc", 9, false},
+    {12, 89, 0, "Locale di installazione idoneo:", 9, false},
+    {113, 89, 0, "Linee elettriche idonee:", 9, false},
+    {12, 93, 0, "Dimensioni aperture di ventilazione adeguate:", 9, false},
+    {113, 93, 0, "Coibentazioni idonee:", 9, false},
+    {12, 97, 0, "Aperture di ventilazione libere da ostruzioni:", 9, false},
+    {12, 105, 0, "E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO FRIGO GF {txtGruppo}", 9, true},
+    {12, 110, 0, "Fabbricante:  {txtFabbricante}", 9, false},
+    {86, 110, 0, "Ad assorbimento per recupero del calore", 9, false},
+    {12, 114, 0, "Modello:  {txtModello}", 9, false},
+    {86, 114, 0, "Ad assorbimento a fiamma diretta con combustibile {txtFiammaComb}", 9, false},
+    {12, 118, 0, "Matricola:  {txtMatricola}", 9, false},
+    {86, 118, 0, "A ciclo di compressione con motore elettrico o endotermico", 9, false},
+    {170, 121, 0, "S\u00ec", 9, false},
+    {176, 121, 0, "No", 9, false},
+    {182, 121, 0, "Nc", 9, false},
+    {12, 122, 0, "N\u00b0 circuiti:  {txtCircuiti}", 9, false},
+    {98, 125, 0, "Assenza perdite di gas refrigerante:", 9, false},
+    {12, 126, 0, "Potenza frigorifera nominale in raffrescamento:  {txtPotFrigorifera} (kW)", 9, false},
+    {98, 129, 0, "Presenza apparecchiatura automatica rilevazione diretta", 9, false},
+    {12, 130, 0, "Potenza termica nominale in riscaldamento:  {txtPotTermica} (kW)", 9, false},
+    {98, 133, 0, "fughe refrigerante (leak detector):", 9, false},
+    {12, 134, 0, "Prova eseguita in modalit\u00e0:", 9, false},
+    {50, 134, 0, "raffrescamento", 9, false},
+    {74, 134, 0, "riscaldamento", 9, false},
+    {98, 137, 0, "Presenza apparecchiatura automatica rilevazione indiretta", 9, false},
+    {98, 141, 0, "fughe refrigerante (parametri termodinamici):", 9, false},
+    {98, 145, 0, "Scambiatori di calore puliti e liberi da incrostazioni:", 9, false},
+    {15, 150.5, 0, "Surriscald.", 9, false},
+    {31.6, 150.5, 0, "Sottoraffredd.", 9, false},
+    {49.5, 150.5, 0, "T condens.", 9, false},
+    {66.4, 150.5, 0, "T evapor.", 9, false},
+    {84, 150.5, 0, "T ing. lato est.", 9, false},
+    {105.4, 150.5, 0, "T usc. lato est.", 9, false},
+    {124, 150.5, 0, "T ing. lato utenze", 9, false},
+    {145, 150.5, 0, "T usc. lato utenze", 9, false},
+    {170, 150.5, 0, "N\u00b0 circuito", 9, false},
+    {14, 157, 28, "{txtSurriscalda} \u00b0C", 9, false},
+    {28, 157, 48, "{txtRaffredda} \u00b0C", 9, false},
+    {48, 157, 64, "{txtCondens} \u00b0C", 9, false},
+    {56, 157, 88, "{txtEvapor} \u00b0C", 9, false},
+    {84, 157, 100, "{txtIngEst} \u00b0C", 9, false},
+    {100, 157, 127, "{txtUscEst} \u00b0C", 9, false},
+    {118, 157, 148, "{txtIngUte} \u00b0C", 9, false},
+    {131, 157, 178, "{txtUscUte} \u00b0C", 9, false},
+    {154, 157, 196, "{txtCircuito}", 9, false},
+};
+// The type-2 improvements.
+inline const FormTextRow kAllegatoIIIImprovements[] = {
+    {51, 174, 0, "La sostituzione di generatori a regolazione on/off, con altri di pari potenza a pi\u00f9 gradini "
+     "o a regolazione continua.", 9, false},
+    {51, 178, 0, "La sostituzione dei sistemi di regolazione on/off con sistemi programmabili su pi\u00f9 livelli "
+     "di temperatura.", 9, false},
+    {51, 182, 0, "L'isolamento della rete di distribuzione acqua refrigerata/calda nei locali non climatizzati.", 9,
+     false},
+    {51, 186, 0, "L'isolamento dei canali di distribuzione aria fredda/calda nei locali non climatizzati.", 9, false},
+};
+
 struct FormSquare {
   const char* box;
   double x, y;
 };
 
-inline const FormSquare kAllegatoIISquares[] = {
+// The squares that both forms share: the title of responsibility, the documentation and
+// whether the plant may work.
+inline const FormSquare kReportSquares[] = {
     {"chkProprietario", 40, 46}, {"chkOccupante", 60, 46}, {"chkAmministratore", 80, 46}, {"chkTerzo", 120, 46},
     {"chkConformeSi", 70, 63}, {"chkConformeNo", 76, 63}, {"chkLibImpiantoSi", 70, 67}, {"chkLibImpiantoNo", 76, 67},
     {"chkLibUsoSi", 170, 63}, {"chkLibUsoNo", 176, 63}, {"chkLibCompilatoSi", 170, 67},
-    {"chkLibCompilatoNo", 176, 67}, {"chkRiscaldaNR", 92, 76}, {"chkRiscaldaAS", 112, 76}, {"chkRiscaldaFI", 126, 76},
-    {"chkRiscaldaAD", 143, 76}, {"chkRiscaldaCC", 163, 76}, {"chkAcsNR", 92, 80}, {"chkAcsAS", 112, 80},
-    {"chkAcsFI", 126, 80}, {"chkAcsAD", 143, 80}, {"chkAcsCC", 163, 80}, {"chkLocaleSi", 70, 89},
-    {"chkLocaleNo", 76, 89}, {"chkLocaleNc", 82, 89}, {"chkGeneratoriSi", 70, 93}, {"chkGeneratoriNo", 76, 93},
-    {"chkGeneratoriNc", 82, 93}, {"chkOstruzioniSi", 70, 97}, {"chkOstruzioniNo", 76, 97},
-    {"chkOstruzioniNc", 82, 97}, {"chkDimensioniSi", 70, 101}, {"chkDimensioniNo", 76, 101},
-    {"chkDimensioniNc", 82, 101}, {"chkFumoSi", 170, 89}, {"chkFumoNo", 176, 89}, {"chkFumoNc", 182, 89},
-    {"chkTemperaturaSi", 170, 93}, {"chkTemperaturaNo", 176, 93}, {"chkTemperaturaNc", 182, 93},
-    {"chkPerditeSi", 170, 97}, {"chkPerditeNo", 176, 97}, {"chkPerditeNc", 182, 97}, {"chkTenutaSi", 170, 101},
-    {"chkTenutaNo", 176, 101}, {"chkTenutaNc", 182, 101}, {"chkSingolo", 80, 110}, {"chkModulare", 122, 110},
-    {"chkTubo", 80, 114}, {"chkCalda", 122, 114}, {"chkInvernale", 12, 125}, {"chkAcs", 55, 125}, {"chkGPL", 34, 130},
-    {"chkGas", 55, 130}, {"chkGasolio", 34, 134}, {"chkAltro", 55, 134}, {"chkNaturale", 55, 141},
-    {"chkForzata", 72, 141}, {"chkComandoSi", 170, 125}, {"chkComandoNo", 176, 125}, {"chkComandoNc", 182, 125},
-    {"chkSicurezzaSi", 170, 129}, {"chkSicurezzaNo", 176, 129}, {"chkSicurezzaNc", 182, 129},
-    {"chkScaricoSi", 170, 133}, {"chkScaricoNo", 176, 133}, {"chkScaricoNc", 182, 133}, {"chkPulitoSi", 170, 137},
-    {"chkPulitoNo", 176, 137}, {"chkPulitoNc", 182, 137}, {"chkRiflussoSi", 170, 141}, {"chkRiflussoNo", 176, 141},
-    {"chkRiflussoNc", 182, 141}, {"chkUniSi", 170, 145}, {"chkUniNo", 176, 145}, {"chkUniNc", 182, 145},
-    {"chkValvole", 47, 174}, {"chkIsolamento", 47, 178}, {"chkTrattamento", 47, 182}, {"chkSostituzione", 47, 186},
-    {"chkFunzionaSi", 48, 228}, {"chkFunzionaNo", 58, 228},
+    {"chkLibCompilatoNo", 176, 67}, {"chkFunzionaSi", 48, 228}, {"chkFunzionaNo", 58, 228},
 };
+// The type-1 squares of the water treatment, the plant checks, the generator and the check-list.
+inline const FormSquare kAllegatoIISquares[] = {
+    {"chkRiscaldaNR", 92, 76}, {"chkRiscaldaAS", 112, 76}, {"chkRiscaldaFI", 126, 76}, {"chkRiscaldaAD", 143, 76},
+    {"chkRiscaldaCC", 163, 76}, {"chkAcsNR", 92, 80}, {"chkAcsAS", 112, 80}, {"chkAcsFI", 126, 80},
+    {"chkAcsAD", 143, 80}, {"chkAcsCC", 163, 80}, {"chkLocaleSi", 70, 89}, {"chkLocaleNo", 76, 89},
+    {"chkLocaleNc", 82, 89}, {"chkGeneratoriSi", 70, 93}, {"chkGeneratoriNo", 76, 93}, {"chkGeneratoriNc", 82, 93},
+    {"chkOstruzioniSi", 70, 97}, {"chkOstruzioniNo", 76, 97}, {"chkOstruzioniNc", 82, 97},
+    {"chkDimensioniSi", 70, 101}, {"chkDimensioniNo", 76, 101}, {"chkDimensioniNc", 82, 101}, {"chkFumoSi", 170, 89},
+    {"chkFumoNo", 176, 89}, {"chkFumoNc", 182, 89}, {"chkTemperaturaSi", 170, 93}, {"chkTemperaturaNo", 176, 93},
+    {"chkTemperaturaNc", 182, 93}, {"chkPerditeSi", 170, 97}, {"chkPerditeNo", 176, 97}, {"chkPerditeNc", 182, 97},
+    {"chkTenutaSi", 170, 101}, {"chkTenutaNo", 176, 101}, {"chkTenutaNc", 182, 101}, {"chkSingolo", 80, 110},
+    {"chkModulare", 122, 110}, {"chkTubo", 80, 114}, {"chkCalda", 122, 114}, {"chkInvernale", 12, 125},
+    {"chkAcs", 55, 125}, {"chkGPL", 34, 130}, {"chkGas", 55, 130}, {"chkGasolio", 34, 134}, {"chkAltro", 55, 134},
+    {"chkNaturale", 55, 141}, {"chkForzata", 72, 141}, {"chkComandoSi", 170, 125}, {"chkComandoNo", 176, 125},
+    {"chkComandoNc", 182, 125}, {"chkSicurezzaSi", 170, 129}, {"chkSicurezzaNo", 176, 129},
+    {"chkSicurezzaNc", 182, 129}, {"chkScaricoSi", 170, 133}, {"chkScaricoNo", 176, 133}, {"chkScaricoNc", 182, 133},
+    {"chkPulitoSi", 170, 137}, {"chkPulitoNo", 176, 137}, {"chkPulitoNc", 182, 137}, {"chkRiflussoSi", 170, 141},
+    {"chkRiflussoNo", 176, 141}, {"chkRiflussoNc", 182, 141}, {"chkUniSi", 170, 145}, {"chkUniNo", 176, 145},
+    {"chkUniNc", 182, 145}, {"chkValvole", 47, 174}, {"chkIsolamento", 47, 178}, {"chkTrattamento", 47, 182},
+    {"chkSostituzione", 47, 186},
+};
+// The type-2 squares of the water treatment, the plant checks, the chiller and the check-list.
+inline const FormSquare kAllegatoIIISquares[] = {
+    {"chkTrattamentoNR", 76, 76}, {"chkTrattamentoAS", 97, 76}, {"chkTrattamentoFI", 113, 76},
+    {"chkTrattamentoAD", 132, 76}, {"chkTrattamentoCC", 154, 76}, {"chkLocaleSi", 70, 89}, {"chkLocaleNo", 76, 89},
+    {"chkLocaleNc", 82, 89}, {"chkDimensioniSi", 70, 93}, {"chkDimensioniNo", 76, 93}, {"chkDimensioniNc", 82, 93},
+    {"chkOstruzioniSi", 70, 97}, {"chkOstruzioniNo", 76, 97}, {"chkOstruzioniNc", 82, 97}, {"chkLineeSi", 170, 89},
+    {"chkLineeNo", 176, 89}, {"chkLineeNc", 182, 89}, {"chkCoibentazioniSi", 170, 93},
+    {"chkCoibentazioniNo", 176, 93}, {"chkCoibentazioniNc", 182, 93}, {"chkRecupero", 82, 110},
+    {"chkFiamma", 82, 114}, {"chkCompressione", 82, 118}, {"chkRaffrescamento", 46, 134},
+    {"chkRiscaldamento", 70, 134}, {"chkGasRefSi", 170, 125}, {"chkGasRefNo", 176, 125}, {"chkGasRefNc", 182, 125},
+    {"chkLeakSi", 170, 133}, {"chkLeakNo", 176, 133}, {"chkLeakNc", 182, 133}, {"chkParametriSi", 170, 141},
+    {"chkParametriNo", 176, 141}, {"chkParametriNc", 182, 141}, {"chkIncrostazioniSi", 170, 145},
+    {"chkIncrostazioniNo", 176, 145}, {"chkIncrostazioniNc", 182, 145}, {"chkGradini", 47, 174},
+    {"chkTemperature", 47, 178}, {"chkRete", 47, 182}, {"chkCanali", 47, 186},
+};
+
+
+// A printed form: its text rows in the order the page draws them, its squares, the column
+// bounds of its nine measurement cells.
+struct PrintedForm {
+  QString marker;
+  QList<FormTextRow> texts;
+  QList<FormSquare> squares;
+  QList<double> columns;
+};
+
+template <class T, std::size_t... N>
+QList<T> Rows(const T (&... parts)[N]) {
+  QList<T> out;
+  (out.append(QList<T>(std::begin(parts), std::end(parts))), ...);
+  return out;
+}
+
+inline const QList<PrintedForm>& PrintedForms() {
+  static const QList<PrintedForm> forms{
+      {"AllegatoII",
+       Rows(kAllegatoIIHeadings, kReportHeadTexts, kAllegatoIIMiddle, kReportCheckListHead, kAllegatoIIImprovements,
+            kReportClosingTexts),
+       Rows(kReportSquares, kAllegatoIISquares),
+       {12, 30, 48, 64, 80, 104, 120, 140, 160, 187}},
+      {"AllegatoIII",
+       Rows(kAllegatoIIIHeadings, kReportHeadTexts, kAllegatoIIIMiddle, kReportCheckListHead,
+            kAllegatoIIIImprovements, kReportClosingTexts),
+       Rows(kReportSquares, kAllegatoIIISquares),
+       {12, 30, 48, 64, 80, 104, 123, 144, 165, 187}},
+  };
+  return forms;
+}
+
+inline const PrintedForm& PrintedFormOf(const QString& marker) {
+  for (const PrintedForm& f : PrintedForms())
+    if (f.marker == marker) return f;
+  qFatal("no printed form %s", qPrintable(marker));
+}
 
 // The control names of a row's text, in order.
 inline QStringList RowControls(const char* text) {
@@ -223,9 +376,9 @@ inline QStringList RowControls(const char* text) {
 }
 
 // Every control the rows print, in the rows' order.
-inline QStringList PrintedControls() {
+inline QStringList PrintedControls(const PrintedForm& form) {
   QStringList out;
-  for (const FormTextRow& row : kAllegatoIITexts) out << RowControls(row.text);
+  for (const FormTextRow& row : form.texts) out << RowControls(row.text);
   return out;
 }
 
@@ -238,10 +391,10 @@ inline QString RowText(const char* text, const QHash<QString, QString>& values) 
 
 // A distinct short value for each printed control, one word each: "Q01", "Q02"...; the province
 // fields take province codes.
-inline QHash<QString, QString> DistinctValues() {
+inline QHash<QString, QString> DistinctValues(const PrintedForm& form) {
   QHash<QString, QString> values;
   int n = 0;
-  for (const QString& name : PrintedControls()) values[name] = QStringLiteral("Q%1").arg(++n, 2, 10, QChar(u'0'));
+  for (const QString& name : PrintedControls(form)) values[name] = QStringLiteral("Q%1").arg(++n, 2, 10, QChar(u'0'));
   values["txtProvImp"] = "MI";
   values["txtProvResp"] = "TO";
   values["txtProvMan"] = "RM";

@@ -6,6 +6,7 @@
 
 #include "common/FormPrintout.h"
 #include "reports/ii/AllegatoIIPage.h"
+#include "reports/iii/AllegatoIIIPage.h"
 #include "tests/reports/PrintoutFixtures.h"
 #include "tests/support/TestMain.h"
 
@@ -50,24 +51,27 @@ bool RectLess(const QRectF& a, const QRectF& b) {
 
 QRectF Rect(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
 
+// The program's page of each type.
+FormPage PageOf(const QString& marker) { return marker == "AllegatoIII" ? AllegatoIIIPage() : AllegatoIIPage(); }
+
 // The outlines of the form: frame, squares, the nine measurement cells, the three note boxes.
-QList<QRectF> ExpectedOutlines() {
+QList<QRectF> ExpectedOutlines(const PrintedForm& form) {
   QList<QRectF> out{Rect(10, 10, 189, 274)};
-  for (const FormSquare& s : kAllegatoIISquares) out << Rect(s.x, s.y, s.x + 3, s.y + 3);
-  const double columns[] = {12, 30, 48, 64, 80, 104, 120, 140, 160, 187};
-  for (int i = 0; i < 9; ++i) out << Rect(columns[i], 149, columns[i + 1], 161);
+  for (const FormSquare& s : form.squares) out << Rect(s.x, s.y, s.x + 3, s.y + 3);
+  for (int i = 0; i < 9; ++i) out << Rect(form.columns[i], 149, form.columns[i + 1], 161);
   out << Rect(12, 191, 187, 200) << Rect(12, 200, 187, 209) << Rect(12, 209, 187, 218);
   return out;
 }
 
 // The boxes whose "X" a list of words shows, each word matched to the square it marks.
-QStringList MarkedBoxes(const QList<PdfWord>& words, const PageFrame& frame, int dpi, QStringList* strays) {
+QStringList MarkedBoxes(const PrintedForm& form, const QList<PdfWord>& words, const PageFrame& frame, int dpi,
+                        QStringList* strays) {
   QStringList marked;
   for (const PdfWord& w : words) {
     if (w.text != "X") continue;
     const QPointF at = frame.place(w.x, w.y, dpi);
     const FormSquare* hit = nullptr;
-    for (const FormSquare& s : kAllegatoIISquares)
+    for (const FormSquare& s : form.squares)
       if (qAbs(at.x() - (s.x + 0.5)) < 0.5 && qAbs(at.y() - s.y) < 0.5) hit = &s;
     if (hit)
       marked << hit->box;
@@ -79,12 +83,23 @@ QStringList MarkedBoxes(const QList<PdfWord>& words, const PageFrame& frame, int
 }
 }  // namespace
 
-// The printed type-1 report: the page the print window draws from the editor's card, as a
-// display list, as PDF text and as a picture.
-class AllegatoIIPrintout : public QObject {
+// The printed reports of each type: the page the print window draws from the editor's card, as
+// a display list, as PDF text and as a picture, against the form as the form gives it.
+class ReportPrintout : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
   QWidget* w = nullptr;
+  QString marker;
+  const PrintedForm* form = nullptr;
+
+  // The editor of a type, open on its year.
+  void open(const QString& type) {
+    marker = type;
+    form = &PrintedFormOf(type);
+    w = OpenReport(*env, type);
+  }
+  // The editor of the row's type; the row's tag begins with its marker.
+  void openRowType() { open(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0)); }
 
   void fill(const QHash<QString, QString>& values) {
     for (auto it = values.begin(); it != values.end(); ++it) SetTextOf(Control(w, it.key()), it.value());
@@ -92,13 +107,13 @@ class AllegatoIIPrintout : public QObject {
     SetTextOf(Control(w, "txtNumRapporto"), "NUMERO77");
     SetTextOf(Control(w, "txtAnnotazioni"), "NOTE88");
   }
-  std::vector<FormDrawItem> displayList() { return FormDisplayList(w, AllegatoIIPage(), kPage); }
+  std::vector<FormDrawItem> displayList() { return FormDisplayList(w, PageOf(marker), kPage); }
   void tick(const QStringList& boxes, bool on) {
     for (const QString& b : boxes) Control<QCheckBox>(w, b)->setChecked(on);
   }
-  static QStringList allBoxes() {
+  QStringList allBoxes() const {
     QStringList out;
-    for (const FormSquare& s : kAllegatoIISquares) out << s.box;
+    for (const FormSquare& s : form->squares) out << s.box;
     return out;
   }
 
@@ -106,7 +121,6 @@ class AllegatoIIPrintout : public QObject {
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    w = OpenReport(*env, "AllegatoII");
   }
   void cleanup() { env.reset(); }
 
@@ -115,12 +129,15 @@ class AllegatoIIPrintout : public QObject {
   // fixed texts stand alone.
   void everyTextRowAsTheFormGivesIt_data() {
     QTest::addColumn<bool>("filled");
-    QTest::newRow("a value in every field") << true;
-    QTest::newRow("an empty card") << false;
+    for (const PrintedForm& f : PrintedForms()) {
+      QTest::addRow("%s a value in every field", qPrintable(f.marker)) << true;
+      QTest::addRow("%s an empty card", qPrintable(f.marker)) << false;
+    }
   }
   void everyTextRowAsTheFormGivesIt() {
     QFETCH(bool, filled);
-    const QHash<QString, QString> values = filled ? DistinctValues() : QHash<QString, QString>();
+    openRowType();
+    const QHash<QString, QString> values = filled ? DistinctValues(*form) : QHash<QString, QString>();
     if (filled) fill(values);
     QStringList printed, expected;
     for (const FormDrawItem& item : displayList()) {
@@ -131,17 +148,19 @@ class AllegatoIIPrintout : public QObject {
       if (!item.centred) QCOMPARE(item.rect.right(), kPage.width());
       QCOMPARE(item.rect.bottom(), kPage.height());
     }
-    for (const FormTextRow& row : kAllegatoIITexts) expected << Describe(row, values);
+    for (const FormTextRow& row : form->texts) expected << Describe(row, values);
     QCOMPARE(printed.size(), expected.size());
     for (qsizetype i = 0; i < printed.size(); ++i) QCOMPARE(printed[i], expected[i]);
   }
 
-  // The outlines first (frame, the 82 squares, the nine cells, the three boxes), then the texts,
-  // then the two filled signature lines 0.1 high.
+  // The outlines first (frame, the squares (82 of type 1, 55 of type 2), the nine cells, the
+  // three boxes), then the texts, then the two filled signature lines 0.1 high.
+  void outlinesTextsThenSignatureLines_data() { AddReportTypes(); }
   void outlinesTextsThenSignatureLines() {
+    openRowType();
     const auto items = displayList();
-    QList<QRectF> outlines = InU(items, FormDrawItem::Outline), expected = ExpectedOutlines();
-    QCOMPARE(outlines.size(), 95);
+    QList<QRectF> outlines = InU(items, FormDrawItem::Outline), expected = ExpectedOutlines(*form);
+    QCOMPARE(outlines.size(), marker == "AllegatoII" ? 95 : 68);
     QCOMPARE(outlines.first(), Rect(10, 10, 189, 274));
     std::sort(outlines.begin(), outlines.end(), RectLess);
     std::sort(expected.begin(), expected.end(), RectLess);
@@ -154,10 +173,12 @@ class AllegatoIIPrintout : public QObject {
     QVERIFY(std::all_of(firstText, items.end() - 2, [](auto& i) { return i.kind == FormDrawItem::Text; }));
   }
 
-  // Each of the 82 boxes, ticked alone, puts one "X" in Tahoma 9 regular at its square's
-  // (x + 0.5, y), and nothing else.
+  // Each box, ticked alone, puts one "X" in Tahoma 9 regular at its square's (x + 0.5, y), and
+  // nothing else.
+  void eachBoxMarksItsOwnSquare_data() { AddReportTypes(); }
   void eachBoxMarksItsOwnSquare() {
-    for (const FormSquare& s : kAllegatoIISquares) {
+    openRowType();
+    for (const FormSquare& s : form->squares) {
       tick({s.box}, true);
       QStringList marks;
       for (const FormDrawItem& item : displayList())
@@ -167,19 +188,22 @@ class AllegatoIIPrintout : public QObject {
     }
   }
 
-  // The page reads each of the editor's 82 check boxes once, and each of its edit boxes once but
-  // the report number and the annotations.
+  // The page reads each of the editor's check boxes once (82 of type 1, 55 of type 2), and each
+  // of its edit boxes once but the report number and the annotations.
+  void thePageReadsEachControlOnce_data() { AddReportTypes(); }
   void thePageReadsEachControlOnce() {
-    const ReportFileFormat& f = ReportFormat("AllegatoII");
-    QStringList boxes = FormCheckBoxes(AllegatoIIPage()), squares = allBoxes(), editorBoxes = f.controls("chk");
-    QCOMPARE(boxes.size(), 82);
+    openRowType();
+    const ReportFileFormat& f = ReportFormat(marker);
+    QStringList boxes = FormCheckBoxes(PageOf(marker)), squares = allBoxes(), editorBoxes = f.controls("chk");
+    QCOMPARE(boxes.size(), marker == "AllegatoII" ? 82 : 55);
     boxes.sort();
     squares.sort();
     editorBoxes.sort();
     QCOMPARE(boxes, squares);
     QCOMPARE(boxes, editorBoxes);
-    QStringList sources = FormTextSources(AllegatoIIPage()), printed = PrintedControls(), edits = f.controls("txt");
-    QCOMPARE(sources.size(), 53);
+    QStringList sources = FormTextSources(PageOf(marker)), printed = PrintedControls(*form),
+                edits = f.controls("txt");
+    QCOMPARE(sources.size(), marker == "AllegatoII" ? 53 : 52);
     edits.removeAll("txtNumRapporto");
     edits.removeAll("txtAnnotazioni");
     sources.sort();
@@ -192,8 +216,10 @@ class AllegatoIIPrintout : public QObject {
   // On paper, each text row's words stand at its anchor (or centred between its bounds) within
   // 0.5 of the unit, measured from the frame's top-left corner (10, 10); every font is Tahoma,
   // embedded.
+  void theWordsStandAtTheirPlaces_data() { AddReportTypes(); }
   void theWordsStandAtTheirPlaces() {
-    const QHash<QString, QString> values = DistinctValues();
+    openRowType();
+    const QHash<QString, QString> values = DistinctValues(*form);
     fill(values);
     const QString pdf = PrintCard(*env, w);
     const int dpi = 300;
@@ -202,7 +228,7 @@ class AllegatoIIPrintout : public QObject {
     const QList<PdfWord> words = PdfWords(pdf);
     QVERIFY(!words.isEmpty());
     QStringList misplaced;
-    for (const FormTextRow& row : kAllegatoIITexts) {
+    for (const FormTextRow& row : form->texts) {
       const QStringList tokens = RowText(row.text, values).split(u' ', Qt::SkipEmptyParts);
       // The row's words in the order of their x, on its line, from the first that can start it.
       QList<PdfWord> line;
@@ -236,7 +262,9 @@ class AllegatoIIPrintout : public QObject {
 
   // A picture of the page: the frame with sides in the ratio 179 : 264, and each square, cell,
   // box and signature line where the form puts it, u being the frame's width / 179.
+  void thePictureShowsEveryLineAtItsPlace_data() { AddReportTypes(); }
   void thePictureShowsEveryLineAtItsPlace() {
+    openRowType();
     const QImage page = PdfPageImage(PrintCard(*env, w), 300);
     const auto frame = FindFrame(page);
     QVERIFY(frame);
@@ -246,13 +274,13 @@ class AllegatoIIPrintout : public QObject {
       return DarkNear(page, p.x(), p.y(), radius);
     };
     QStringList missing;
-    for (const QRectF& r : ExpectedOutlines().mid(1)) {
+    for (const QRectF& r : ExpectedOutlines(*form).mid(1)) {
       const QPointF c = r.center();
       if (!dark(c.x(), r.top()) || !dark(c.x(), r.bottom()) || !dark(r.left(), c.y()) || !dark(r.right(), c.y()))
         missing << QStringLiteral("%1,%2").arg(r.left()).arg(r.top());
     }
     // Empty squares: nothing ticked.
-    for (const FormSquare& s : kAllegatoIISquares)
+    for (const FormSquare& s : form->squares)
       if (dark(s.x + 1.5, s.y + 1.5, 4)) missing << QStringLiteral("ink in %1").arg(s.box);
     for (double x : {12.0, 100.0})
       for (double along : {1.0, 35.0, 69.0})
@@ -261,11 +289,22 @@ class AllegatoIIPrintout : public QObject {
   }
 
   // With a set of boxes ticked across rows and answers, then with its complement, an "X" stands
-  // in exactly the ticked squares.
+  // in exactly the ticked squares; two ticked boxes of one question both show theirs.
+  void marksStandInExactlyTheTickedSquares_data() {
+    QTest::addColumn<QStringList>("set");
+    QTest::newRow("AllegatoII") << QStringList{"chkProprietario", "chkConformeSi", "chkLibUsoNo", "chkRiscaldaAD",
+                                               "chkAcsNR",        "chkLocaleNc",   "chkFumoSi",   "chkTenutaNo",
+                                               "chkCalda",        "chkGasolio",    "chkForzata",  "chkComandoNc",
+                                               "chkUniSi",        "chkTrattamento", "chkFunzionaNo"};
+    QTest::newRow("AllegatoIII") << QStringList{"chkTerzo",         "chkLibCompilatoSi", "chkTrattamentoFI",
+                                                "chkLocaleNc",      "chkLineeSi",        "chkLineeNo",
+                                                "chkOstruzioniNo",  "chkFiamma",         "chkRiscaldamento",
+                                                "chkLeakNc",        "chkIncrostazioniSi", "chkCanali",
+                                                "chkFunzionaSi"};
+  }
   void marksStandInExactlyTheTickedSquares() {
-    QStringList set{"chkProprietario", "chkConformeSi", "chkLibUsoNo", "chkRiscaldaAD", "chkAcsNR",
-                    "chkLocaleNc",     "chkFumoSi",     "chkTenutaNo", "chkCalda",      "chkGasolio",
-                    "chkForzata",      "chkComandoNc",  "chkUniSi",    "chkTrattamento", "chkFunzionaNo"};
+    QFETCH(QStringList, set);
+    openRowType();
     QStringList complement = allBoxes();
     for (const QString& b : set) complement.removeAll(b);
     for (const QStringList& ticked : {set, complement}) {
@@ -277,14 +316,36 @@ class AllegatoIIPrintout : public QObject {
       QStringList strays;
       QStringList expected = ticked;
       expected.sort();
-      QCOMPARE(MarkedBoxes(PdfWords(pdf), *frame, 300, &strays), expected);
+      QCOMPARE(MarkedBoxes(*form, PdfWords(pdf), *frame, 300, &strays), expected);
       QVERIFY2(strays.isEmpty(), qPrintable(strays.join(' ')));
     }
+  }
+
+  // The chiller's circuit number is centred between 154 and 196, bounds that pass the frame's
+  // right side at 189, not on its cell (165 to 187): its widest value stands whole, with no unit,
+  // around 175.
+  void theCircuitIsCentredPastTheFrame() {
+    open("AllegatoIII");
+    SetTextOf(Control(w, "txtCircuito"), QString(10, u'W'));
+    const QString pdf = PrintCard(*env, w);
+    const auto frame = FindFrame(PdfPageImage(pdf, 300));
+    QVERIFY(frame);
+    bool seen = false;
+    for (const PdfWord& word : PdfWords(pdf)) {
+      if (word.text != QString(10, u'W')) continue;
+      seen = true;
+      const QPointF left = frame->place(word.x, word.y, 300), right = frame->place(word.right, word.y, 300);
+      QVERIFY(qAbs((left.x() + right.x()) / 2 - 175) < 0.5);
+      QVERIFY(right.x() - left.x() > 20);
+      QVERIFY(qAbs(left.y() - 157) < 0.5);
+    }
+    QVERIFY(seen);
   }
 
   // A measurement value wider than its bounds prints whole, centred between them; a long
   // observation stays on its one line, running on past its box.
   void wideValuesPrintWholeOnOneLine() {
+    open("AllegatoII");
     SetTextOf(Control(w, "txtBacharach"), QString(12, u'W'));
     QStringList long_words;
     for (int i = 0; i < 25; ++i) long_words << QStringLiteral("parola%1").arg(i, 3, 10, QChar(u'0'));
@@ -323,5 +384,5 @@ class AllegatoIIPrintout : public QObject {
   }
 };
 
-VELONTRA_TEST(AllegatoIIPrintout)
-#include "tst_AllegatoIIPrintout.moc"
+VELONTRA_TEST(ReportPrintout)
+#include "tst_ReportPrintout.moc"
