@@ -11,6 +11,7 @@
 
 #include "common/ImageControls.h"
 #include "reports/ii/TfrmExpAllegatiII.h"
+#include "reports/iii/TfrmExpAllegatiIII.h"
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/ExpectedSpreadsheet.h"
 #include "tests/support/TestMain.h"
@@ -99,10 +100,10 @@ class ReportExportWindow : public QObject {
     w->show();
     return w;
   }
-  static void exportGrid(TfrmExpAllegatiII* w) {
+  static void exportGrid(ExportWindow* w) {
     QTest::mouseClick(w->control<ClickLabel>("cmdEsporta"), Qt::LeftButton);
   }
-  static QString cell(TfrmExpAllegatiII* w, int row, int column) {
+  static QString cell(ExportWindow* w, int row, int column) {
     return w->grid()->data(w->grid()->index(row, column), Qt::DisplayRole).toString();
   }
 
@@ -199,6 +200,46 @@ class ReportExportWindow : public QObject {
     for (int c = 0; c < 25; ++c) QCOMPARE(cell(w.get(), 0, c + 1), row[c]);
     exportGrid(w.get());
     QCOMPARE(env->readFile("Allegati_II.xls"), ExpectedFile({row}));
+  }
+
+  // The chiller reports export from their own archive, read at their own offsets (maker, model
+  // and serial number are the chiller's), into their own file beside the heat generators' one;
+  // each export replaces its own file alone.
+  void theChillerReportsExportBesideTheOthers() {
+    const ReportFileFormat& chiller = ReportFormat("AllegatoIII");
+    env->writeFile(Archive(), Report({{"txtData", "01/01/2014"}, {"txtFabbricante", "Riello"}}));
+    env->writeFile(ArchiveName(chiller),
+                   ReportRecordBytes(chiller,
+                                     {{"txtData", "02/02/2014"}, {"txtPotenzaMax", "120"}, {"txtDurezza", "12"},
+                                      {"txtFabbricante", "Carrier"}, {"txtModello", "30RB"},
+                                      {"txtMatricola", "CH-77"}, {"txtCognomeResp", "Bianchi"},
+                                      {"txtNomeResp", "Ada"}, {"txtOsservazioni", "oss"}},
+                                     {"chkTerzo", "chkFunzionaNo"}));
+    auto generators = open();
+    exportGrid(generators.get());
+    const QByteArray generatorFile = ExpectedFile({RowWith({{0, "01/01/2014"}, {9, "Riello"}, {24, "No"}})});
+    QCOMPARE(env->readFile("Allegati_II.xls"), generatorFile);
+
+    QWidget* chillerEditor = OpenReport(*env, "AllegatoIII");
+    auto w = std::make_unique<TfrmExpAllegatiIII>(chillerEditor);
+    w->show();
+    QCOMPARE(w->windowTitle(), QString(" Esporta archivio Allegati III in Microsoft Excel"));
+    const QStringList row = RowWith({{0, "02/02/2014"},
+                                     {5, "120"},
+                                     {6, "12"},
+                                     {9, "Carrier"},
+                                     {10, "30RB"},
+                                     {11, "CH-77"},
+                                     {14, "Bianchi Ada"},
+                                     {15, "Terzo Responsabile"},
+                                     {21, "oss"},
+                                     {24, "No"}});
+    for (int c = 0; c < 25; ++c) QCOMPARE(cell(w.get(), 0, c + 1), row[c]);
+    exportGrid(w.get());
+    QCOMPARE(env->readFile("Allegati_III.xls"),
+             ExpectedSpreadsheet("Riepilogo annuale Allegati III", kFileColumns, {row}));
+    QCOMPARE(env->readFile("Allegati_II.xls"), generatorFile);
+    QCOMPARE(env->ui.shellCommands.last(), '"' + env->path("Allegati_III.xls") + '"');
   }
 
   void theTitleIsTheLastTickedInOrder_data() {

@@ -12,6 +12,7 @@
 #include "common/ListWindow.h"
 #include "reports/ii/TfrmAllegatoII.h"
 #include "reports/ii/TfrmTrovaAllegatoII.h"
+#include "reports/iii/TfrmTrovaAllegatoIII.h"
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SearchDriving.h"
@@ -421,6 +422,41 @@ class ReportSearchWindow : public QObject {
     QCOMPARE(static_cast<TfrmAllegatoII*>(editor)->shownSection(), 4);
     QCOMPARE(TextOf(Control(editor, "lblInizio")), QString("kept"));
     QCOMPARE(TextOf(Control(editor, "lblFile")), file);
+    QVERIFY(env->ui.messages.isEmpty());
+  }
+
+  // The chiller search reads its own archive by its own offsets: the line shows the chiller's
+  // serial number (1,508), the filter finds it, and the pick loads the chiller report clicked,
+  // with its position, into the chiller editor.
+  void theChillerSearchReadsItsOwnRecords() {
+    const ReportFileFormat& chiller = ReportFormat("AllegatoIII");
+    const Texts texts{{"txtNumRapporto", "21"},      {"txtData", "06/03/2014"},
+                      {"txtCognomeResp", "Bianchi"}, {"txtNomeResp", "Ada"},
+                      {"txtCodFiscResp", "BNCDAA80A41F205X"}, {"txtFabbricante", "Carrier"},
+                      {"txtModello", "30RB"},        {"txtMatricola", "CH-77"},
+                      {"txtPotenzaMax", "120"},      {"txtCircuito", "2"}};
+    env->writeFile(ArchiveName(chiller),
+                   ReportRecordBytes(chiller, {{"txtNumRapporto", "20"}, {"txtMatricola", "CH-1"}}) +
+                       ReportRecordBytes(chiller, texts, {"chkFunzionaSi", "chkLineeNc"}));
+    env->writeFile(Archive(), Report({{"txtNumRapporto", "9"}, {"txtMatricola", "CH-77"}}));
+    QWidget* chillerEditor = OpenReport(*env, "AllegatoIII");
+    auto w = std::make_unique<TfrmTrovaAllegatoIII>(chillerEditor);
+    w->setCallerMarker("AllegatoIII");
+    ShowActive(w.get());
+    QCOMPARE(w->windowTitle(), QString(" Trova Allegati III in archivio"));
+    RunSearch(w.get(), {{"txtMatricola", "ch-77"}});
+    const QString line = "Rapp. n. " + QString("21 del 06/03/2014").leftJustified(25) + "  Cliente: " +
+                         QString("Bianchi Ada").leftJustified(35) + "  C.F. BNCDAA80A41F205X  Matr. impianto: " +
+                         QString("CH-77").leftJustified(30) + QString::fromUtf8("  Funziona: Sì");
+    QCOMPARE(line.size(), 165);
+    QCOMPARE(w->lines(), QStringList{line});
+    DoubleClickRow(w.get(), 0);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(TextOf(Control(chillerEditor, "lblPosizione")), QString("2"));
+    for (const auto& [name, text] : texts) QCOMPARE(TextOf(Control(chillerEditor, name)), text);
+    QVERIFY(Ticked(chillerEditor, "chkFunzionaSi") && Ticked(chillerEditor, "chkLineeNc"));
+    QVERIFY(!Ticked(chillerEditor, "chkLineeNo"));
+    QCOMPARE(TextOf(Control(editor, "txtNumRapporto")), QString());
     QVERIFY(env->ui.messages.isEmpty());
   }
 
