@@ -197,6 +197,11 @@ class ArticlePicker : public QObject {
     QTest::newRow("empty stock") << QByteArray("") << "1" << kStockNotNumber;
     QTest::newRow("stock no number") << QByteArray("dieci") << "0" << kStockNotNumber;
     QTest::newRow("above the stock") << QByteArray("7,5") << "8" << kAboveStock;
+    QTest::newRow("a new stock the record would cut")
+        << QByteArray("999999999999999") << "0,5"
+        << QString::fromUtf8(
+               "Attenzione: la nuova giacenza o il nuovo valore dell'articolo sono troppo lunghi per essere "
+               "archiviati.\n\r\n\rUtilizzare il pulsante per importare l'articolo senza aggiornare la giacenza.");
   }
   void refusals() {
     QFETCH(QByteArray, stock);
