@@ -97,7 +97,7 @@ bool KeyPassesFilter(KeyFilter filter, int key, const QString& text) {
   if (filter == KeyFilter::ListOnly || text.size() != 1) return false;
   const QChar c = text[0];
   if (c >= u'0' && c <= u'9') return true;
-  return filter == KeyFilter::DigitsComma && c == u',';
+  return (filter == KeyFilter::DigitsComma || filter == KeyFilter::DigitsOneComma) && c == u',';
 }
 
 bool KeyEmptiesField(const QKeyEvent* e, const QString& text, int emptyAbove) {
@@ -144,9 +144,15 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
       return true;
     }
     if (windowTakesTab && IsTabKey(e->key())) return false;
-    const bool swallowed = !KeyPassesFilter(keys, e->key(), e->text());
+    bool swallowed = !KeyPassesFilter(keys, e->key(), e->text());
     // Also for a swallowed key: a key the field refuses still clears the long text away.
     if (KeyEmptiesField(e, FieldText(control), emptyAbove)) SetFieldText(control, QString());
+    if (!swallowed && keys == KeyFilter::DigitsOneComma && e->text() == QLatin1String(",")) {
+      QString kept = FieldText(control);
+      if (const QLineEdit* edit = editorOf(control); edit && edit->hasSelectedText())
+        kept.remove(edit->selectionStart(), edit->selectedText().size());
+      swallowed = kept.contains(u',');
+    }
     return swallowed;
   };
   hooks.keyUp = [control, capacity, rule, listOnly](QKeyEvent*) {

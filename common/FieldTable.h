@@ -12,6 +12,9 @@ enum class KeyFilter {
   All,
   Digits,       // 0-9 plus Backspace, Delete, Left and Right
   DigitsComma,  // the same plus the decimal comma
+  // The same, but a comma only where the text holds none yet (outside the selection it
+  // replaces): a second comma would leave a text that is no number.
+  DigitsOneComma,
   // A drop-down list whose value comes from its entries: no typed character (Backspace, Delete,
   // Left and Right only), no pasted or dropped text, no cut; on leaving, a text that is not one
   // of the entries empties the field.

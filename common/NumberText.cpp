@@ -133,6 +133,12 @@ QString QuantityFieldExit(const QString& text, int limit) {
   return roundedExit(text, limit, 0).value_or(QStringLiteral("0"));
 }
 
+QString PlainNumberFieldExit(const QString& text, int limit, const QString& failure) {
+  const QString cut = LeftChars(text, limit);
+  if (TrimText(cut).isEmpty()) return cut;
+  return roundedExit(cut, limit, 4).value_or(failure);
+}
+
 bool NumberTextFits(const QString& text, int capacity) {
   const QString trimmed = TrimText(text);
   const std::optional<Decimal> whole = TextToNumber(trimmed);

@@ -40,6 +40,12 @@ QString MoneyFieldExit(const QString& text, int limit = 15);
 // `limit`: "0".
 QString QuantityFieldExit(const QString& text, int limit);
 
+// The same for a box of a plain number (a row's quantity or discount, a rate): cut to `limit`;
+// a blank text stays as it is; otherwise the number rounded to 4 decimals in the plain form
+// ("2,50" -> "2,5", ",12345" -> "0,1235"). A text that is no number, or whose rounded form is
+// longer than `limit`, gives `failure`.
+QString PlainNumberFieldExit(const QString& text, int limit, const QString& failure);
+
 // Whether a numeric text can be stored in a field of `capacity` characters: storing trims it and
 // cuts it to the capacity, and that must leave its value as it is ("999999999999990,00" fits 15,
 // since it stores as "999999999999990"). A text that is no number never fits.

@@ -27,6 +27,7 @@
 #include "documents/DocumentCalculation.h"
 #include "documents/DocumentFields.h"
 #include "documents/DocumentRecord.h"
+#include "warehouse/TfrmImportaMagazzino.h"
 
 const char* const kNotAvailableText = "Questa funzione non \u00e8 ancora disponibile in questa versione del programma.";
 
@@ -138,12 +139,22 @@ constexpr PageArrow kPageArrows[] = {
     {"imgIndietro_F", 4, "txtQuant21"},
 };
 
-// The cells of a row that Save stores as numbers, with their capacities.
+// The cells of a row, hung on each of the thirty rows: capacity (that of the record's field),
+// the cell of the same row Enter moves to, and for the number cells what leaving makes of the
+// text. Codes and descriptions take any key and only cut.
 struct RowCell {
   const char* stem;
   int capacity;
+  const char* next;
+  ExitRule exit = nullptr;
 };
-constexpr RowCell kNumberCells[] = {{"txtQuant", 6}, {"txtPrezzo", 10}, {"txtPercSconto", 6}};
+constexpr RowCell kRowCells[] = {
+    {"txtQuant", 6, "txtCodice", DocumentNumberExit},
+    {"txtCodice", 20, "txtDesc"},
+    {"txtDesc", 55, "txtPrezzo"},
+    {"txtPrezzo", 10, "txtPercSconto", DocumentPriceExit},
+    {"txtPercSconto", 6, "chkEs", DocumentNumberExit},
+};
 constexpr int kFigureCapacity = 10;  // of a row amount and of each total
 
 constexpr HintDesign kSharedHints[] = {
@@ -204,6 +215,14 @@ struct DocumentTables {
         items.push_back({K::Label, keep("txtImporto" + nn), "0,00", at, 6});
         items.push_back({K::Check, keep("chkEs" + nn), "", at, 7});
         items.push_back({K::Button, keep("impMag" + nn), "", at, 8});
+        for (const RowCell& c : kRowCells) {
+          const char* cell = keep(c.stem + nn);
+          const char* next = keep(c.next + nn);
+          if (c.exit)
+            rowNumbers.push_back({cell, c.capacity, next, c.exit, true, KeyFilter::DigitsOneComma});
+          else
+            rowTexts.push_back({cell, c.capacity, next});
+        }
         hints.push_back({keep("impMag" + nn), "Importa i dati dell'articolo dal magazzino."});
         hints.push_back({keep("chkEs" + nn), "Contrassegna come articolo esente da IVA."});
       }
@@ -269,6 +288,8 @@ struct DocumentTables {
   std::vector<CardSection> card;
   std::vector<HintDesign> hints;
   std::vector<RequiredField> required;
+  std::vector<FieldDesign> rowTexts;
+  std::vector<NumericFieldDesign> rowNumbers;
   ArchiveEditorDesign design{};
 };
 
@@ -284,7 +305,10 @@ bool standardCommand(const QString& name) {
 DocumentEditor::DocumentEditor(const DocumentKind& kind)
     : ArchiveEditor(DesignTables<DocumentTables>(kind).design), kind_(kind) {
   panContainer = control(QStringLiteral("panContainer"));
+  const DocumentTables& tables = DesignTables<DocumentTables>(kind);
   ApplyNumericFields(this, kNumberFields, true);
+  ApplyFieldTable(this, tables.rowTexts, true);
+  ApplyNumericFields(this, tables.rowNumbers, true);
   lblInizio = MakeHiddenLabel(panContainer, QStringLiteral("lblInizio"));
   lblInizio->setText(QStringLiteral("1"));
   lblSolare = MakeHiddenLabel(panContainer, QStringLiteral("lblSolare"));
@@ -423,9 +447,9 @@ void DocumentEditor::wireCommands() {
       showPage(a.page);
       control(QString::fromLatin1(a.focus))->setFocus();
     });
+  for (int r = 1; r <= kDocumentRows; ++r) onClick(rowCell("impMag", r).toLatin1().constData(), [this, r] { impMagClick(r); });
   // The windows of the document tools are not built yet: their commands say so.
   QStringList notBuilt{"cmdDatiImpianto", "btnLogo"};
-  for (int r = 1; r <= kDocumentRows; ++r) notBuilt << rowCell("impMag", r);
   for (const CommandDesign& c : kind_.commands) {
     const QString name = QString::fromLatin1(c.name);
     if (c.caption && name != QLatin1String("lblPosizione") && !standardCommand(name)) notBuilt << name;
@@ -566,7 +590,8 @@ bool DocumentEditor::prepareSave() {
   const QString notSaved = QStringLiteral("\n\r\n\r") + QString::fromUtf8(kNotSaved);
   // A figure the record would cut is not stored: cut, it would be another number.
   for (int r = 1; r <= kDocumentRows; ++r) {
-    for (const RowCell& c : kNumberCells) {
+    for (const RowCell& c : kRowCells) {
+      if (!c.exit) continue;  // a text is cut on storing, as it was always cut in its cell
       QWidget* cell = control(rowCell(c.stem, r));
       const QString text = TrimText(FieldText(cell));
       if (text.size() > c.capacity && !NumberTextFits(text, c.capacity)) {
@@ -600,6 +625,12 @@ void DocumentEditor::cmdGuidaClick() {
 }
 
 void DocumentEditor::impClienteClick() { TfrmTrovaClienti::open(this, QString::fromLatin1(kind_.marker)); }
+
+void DocumentEditor::impMagClick(int row) {
+  // The picker fills the row itself; the editor neither calculates nor moves afterwards.
+  TfrmImportaMagazzino::open(this, QLatin1String(kind_.articleMarker) + RowSuffix(row),
+                             TrimText(FieldText(control(rowCell("txtQuant", row)))));
+}
 
 void DocumentEditor::impOggiClick() {
   SetFieldText(control(QStringLiteral("txtData")), Formats::dateText(Ui().today()));

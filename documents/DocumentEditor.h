@@ -24,6 +24,8 @@ class DocumentEditor : public ArchiveEditor {
   bool cmdCalcolaClick();
   void cmdGuidaClick();
   void impClienteClick();
+  // The article picker for row `row` (1 to 30), told the row's marker and its quantity.
+  void impMagClick(int row);
   void impOggiClick();
   void btnCancDittaClick();
   void btnIvaDittaClick();

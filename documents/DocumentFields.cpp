@@ -10,13 +10,11 @@
 #include "common/TextRoutines.h"
 #include "documents/DocumentCalculation.h"
 
-QString DocumentNumberExit(const QString& text, int capacity) {
-  const QString cut = LeftChars(text, capacity);
-  if (TrimText(cut).isEmpty()) return cut;
-  const std::optional<Decimal> value = TextToNumber(cut);
-  if (!value) return QString();
-  const QString shortest = NumberToText(RoundToDecimals(*value, 4));
-  return shortest.size() > capacity ? QString() : shortest;
+QString DocumentNumberExit(const QString& text, int capacity) { return PlainNumberFieldExit(text, capacity, QString()); }
+
+QString DocumentPriceExit(const QString& text, int capacity) {
+  if (TrimText(LeftChars(text, capacity)).isEmpty()) return QString();
+  return MoneyFieldExit(text, capacity);
 }
 
 void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fields, bool windowTakesTab) {
@@ -27,7 +25,7 @@ void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fie
     if (f.emptiesRowAmount) figures << Control<QLabel>(window, QStringLiteral("txtImporto") + RightChars(name, 2));
     for (const char* total : kTotalLabels) figures << Control<QLabel>(window, QString::fromLatin1(total));
     AttachFieldBehaviour(control, QStringLiteral("eff") + name.mid(3), f.capacity, Control(window, QString::fromLatin1(f.next)),
-                         KeyFilter::DigitsComma, TypingRule::None, f.exit, f.capacity, windowTakesTab);
+                         f.keys, TypingRule::None, f.exit, f.capacity, windowTakesTab);
     // Hung last, so it runs first: the figures are gone before the key is looked at. Tab only
     // moves the focus on and empties nothing.
     AttachHooks(control, {[figures](QKeyEvent* e) {

@@ -16,6 +16,8 @@ struct NumericFieldDesign {
   const char* next;  // where Enter moves the focus
   ExitRule exit;
   bool emptiesRowAmount = false;  // also the amount label of the cell's row (txtImportoNN)
+  // The rows' cells take a comma only where their text holds none.
+  KeyFilter keys = KeyFilter::DigitsComma;
 };
 
 void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fields, bool windowTakesTab);
@@ -24,3 +26,9 @@ void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fie
 // number rounded half away from zero to 4 decimals, in its shortest form ("22,0" -> "22",
 // ",5" -> "0,5"). A text that is no number, or whose number does not fit the box, empties it.
 QString DocumentNumberExit(const QString& text, int capacity);
+
+// Leaving a row's price: the text cut to the cell; a blank text empties it, a blank price is no
+// price; otherwise the number rounded half away from zero to 4 decimals with at least two
+// ("12" -> "12,00", "1,99995" -> "2,00", "12,345" -> "12,345"). A text that is no number gives
+// "0,00".
+QString DocumentPriceExit(const QString& text, int capacity);

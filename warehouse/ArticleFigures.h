@@ -1,6 +1,10 @@
 #pragma once
 // The figures of an article, exact. Each throws DecimalError when its result cannot be held.
+#include <QString>
+#include <optional>
+
 #include "common/Decimal.h"
+#include "common/NumberText.h"
 
 namespace ArticleFigures {
 // The price with VAT: price + price × rate / 100, unrounded.
@@ -14,4 +18,17 @@ inline Decimal PriceWithoutVat(const Decimal& gross, const Decimal& rate) {
 }
 // The value of the stock: cost × stock, unrounded.
 inline Decimal StockValue(const Decimal& cost, const Decimal& stock) { return cost * stock; }
+
+// The value of the stock as the article stores it, from the texts of cost and stock: rounded to
+// the cent with two decimals ("30,00"). Nothing when either text is no number.
+inline std::optional<QString> StockValueText(const QString& cost, const QString& stock) {
+  const std::optional<Decimal> c = TextToNumber(cost);
+  const std::optional<Decimal> s = TextToNumber(stock);
+  if (!c || !s) return std::nullopt;
+  try {
+    return AmountText(StockValue(*c, *s));
+  } catch (const DecimalError&) {
+    return std::nullopt;
+  }
+}
 }  // namespace ArticleFigures

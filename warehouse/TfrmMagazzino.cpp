@@ -322,14 +322,7 @@ std::optional<QString> TfrmMagazzino::priceWithVat() const {
 }
 
 std::optional<QString> TfrmMagazzino::stockValue() const {
-  const std::optional<Decimal> cost = TextToNumber(box("txtCosto")->text());
-  const std::optional<Decimal> stock = TextToNumber(box("txtGiacenza")->text());
-  if (!cost || !stock) return std::nullopt;
-  try {
-    return AmountText(ArticleFigures::StockValue(*cost, *stock));
-  } catch (const DecimalError&) {
-    return std::nullopt;
-  }
+  return ArticleFigures::StockValueText(box("txtCosto")->text(), box("txtGiacenza")->text());
 }
 
 void TfrmMagazzino::refusePrices(const QString& advice) {

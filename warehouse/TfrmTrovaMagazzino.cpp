@@ -10,8 +10,8 @@ const LinePiece kArticleSearchLine[7] = {
     {"  Giacenza: "}, {"{Giacenza}"},
 };
 
-namespace {
-constexpr SearchCriterion kCriteria[] = {
+// Location and notes run across the full width below the pairs.
+const SearchCriterion kArticleSearchCriteria[10] = {
     {"txtCodice", "Codice articolo:", "{Codice}", "effCampo01", 0, 0},
     {"txtTipologia", "Tipologia:", "{Tipologia}", "effCampo02", 0, 1},
     {"txtMarca", "Marca:", "{Marca}", "effCampo03", 1, 0},
@@ -20,15 +20,17 @@ constexpr SearchCriterion kCriteria[] = {
     {"txtAccessori", "Accessori:", "{Accessori}", "effCampo06", 2, 1},
     {"txtFornitore", "Fornitore:", "{Fornitore}", "effCampo07", 3, 0},
     {"txtDocumento", "Estremi documento di acquisto:", "{Documento}", "effCampo08", 3, 1},
-    {"txtCollocazione", "Collocazione in magazzino:", "{Collocazione}", "effCampo09", 4, 0},
-    {"txtNote", "Note:", "{Note}", "effCampo10", 4, 1},
+    {"txtCollocazione", "Collocazione in magazzino:", "{Collocazione}", "effCampo09", 4, 0, 2},
+    {"txtNote", "Note:", "{Note}", "effCampo10", 5, 0, 2},
 };
+
+namespace {
 
 const SearchWindowDesign kDesign{
     {"frmTrovaMagazzino", " Trova articoli in magazzino", "Articoli in magazzino", kArticleRecord, kArticleFile,
      kArticleSearchLine},
     StandardSearchInstructions(),
-    kCriteria,
+    kArticleSearchCriteria,
 };
 
 constexpr PickTarget kTargets[] = {

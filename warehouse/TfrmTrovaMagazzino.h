@@ -15,5 +15,7 @@ class TfrmTrovaMagazzino : public SearchWindow {
   void pick(const Record& record, int position) override;
 };
 
-// The line of an article in the search (the article picker of the documents builds the same).
+// The line of an article in the search and its criteria; the article picker of the documents
+// has the same.
 extern const LinePiece kArticleSearchLine[7];
+extern const SearchCriterion kArticleSearchCriteria[10];

@@ -323,7 +323,7 @@ class QuoteEditorWindow : public QObject {
   void toolsNotBuiltYetSaySo_data() {
     QTest::addColumn<QString>("command");
     for (const char* c : {"cmdTrova", "cmdSospese", "cmdStampa", "cmdEsporta", "cmdNumerazione", "cmdDatiImpianto",
-                          "btnLogo", "impMag01", "impMag30"})
+                          "btnLogo"})
       QTest::newRow(c) << c;
   }
   void toolsNotBuiltYetSaySo() {
