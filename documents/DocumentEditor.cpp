@@ -428,7 +428,8 @@ void DocumentEditor::wireCommands() {
   for (int r = 1; r <= kDocumentRows; ++r) notBuilt << rowCell("impMag", r);
   for (const CommandDesign& c : kind_.commands) {
     const QString name = QString::fromLatin1(c.name);
-    if (c.caption && name != QLatin1String("lblPosizione") && !standardCommand(name)) notBuilt << name;
+    if (c.caption && name != QLatin1String("lblPosizione") && !standardCommand(name) && !kind_.ownsCommand(name))
+      notBuilt << name;
   }
   for (const QString& name : notBuilt)
     onClick(name.toLatin1().constData(), [this] { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); });
