@@ -85,21 +85,23 @@ class ReceiptEditor : public QObject {
     QCOMPARE(QString(kReceiptKind.articleMarker) + Row(30), QString("ric_art_30"));
   }
 
-  // The commands of the bar, left to right.
+  // The commands of the bar, left to right, side by side within the card's width.
   void theCommandBar() {
     w = OpenReceipts();
     const QStringList order{"cmdNuovo",    "cmdSalva",       "cmdTrova",       "cmdSospese",     "cmdImporta",
                             "cmdStampa",   "cmdPrimo",       "cmdIndietro",    "lblPosizione",   "cmdAvanti",
                             "cmdUltimo",   "cmdNumerazione", "cmdEsporta",     "cmdRiepMensile", "cmdRiepTrimestrale",
                             "cmdRiepAnnuale", "cmdGuida",    "cmdEsci"};
-    int left = -1;
+    QWidget* card = Control(w, "panContainer");
+    int right = card->mapTo(w, QPoint(0, 0)).x();
     for (const QString& name : order) {
       QWidget* c = Control(w, name);
       QVERIFY2(c->isVisible(), qPrintable(name));
       const int x = c->mapTo(w, QPoint(0, 0)).x();
-      QVERIFY2(x > left, qPrintable(name + " is out of order"));
-      left = x;
+      QVERIFY2(x >= right, qPrintable(name + " is out of order or covers the command before it"));
+      right = x + c->width();
     }
+    QVERIFY(right <= card->mapTo(w, QPoint(card->width(), 0)).x());
   }
 
   // The receipt's own commands: a new window owned by the editor, told what it needs, shown and
