@@ -326,6 +326,9 @@ DocumentEditor::DocumentEditor(const DocumentKind& kind)
 void DocumentEditor::arrange() {
   // Lavender to white behind the card; the hints in white on dark slate blue.
   applyCommandBarLook(QColor(0xE6, 0xE0, 0xF2), QColor(0x48, 0x3D, 0x8B));
+  // The bar of a receipt or an invoice holds sixteen commands in the card's width: narrow margins.
+  for (QPushButton* b : control(QStringLiteral("panComandi"))->findChildren<QPushButton*>())
+    b->setFixedWidth(qMax(36, b->fontMetrics().horizontalAdvance(b->text()) + 10));
   // The two push buttons of the card take the focus; the other buttons act as pictures.
   for (const char* name : {"cmdCalcola", "cmdDatiImpianto"}) control(QString::fromLatin1(name))->setFocusPolicy(Qt::StrongFocus);
   // A card of three panels side by side in the window's width: small type.
@@ -452,7 +455,8 @@ void DocumentEditor::wireCommands() {
   QStringList notBuilt{"cmdDatiImpianto", "btnLogo"};
   for (const CommandDesign& c : kind_.commands) {
     const QString name = QString::fromLatin1(c.name);
-    if (c.caption && name != QLatin1String("lblPosizione") && !standardCommand(name)) notBuilt << name;
+    if (c.caption && name != QLatin1String("lblPosizione") && !standardCommand(name) && !kind_.ownsCommand(name))
+      notBuilt << name;
   }
   for (const QString& name : notBuilt)
     onClick(name.toLatin1().constData(), [this] { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); });

@@ -22,6 +22,11 @@ constexpr CommandDesign kPaidDocumentCommands[] = {
     {"cmdEsci", "Esci"},
 };
 
+// What receipts and invoices do beyond quotes: the windows of these open with the kind's own
+// markers and years.
+constexpr const char* kPaidDocumentOwnCommands[] = {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale",
+                                                     "cmdRiepAnnuale"};
+
 constexpr HintDesign kQuoteHints[] = {
     {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
     {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
@@ -110,6 +115,7 @@ const DocumentKind kReceiptKind{
     .ofTheDocument = "della ricevuta",
     .commands = kPaidDocumentCommands,
     .hints = kReceiptHints,
+    .ownCommands = kPaidDocumentOwnCommands,
 };
 
 const DocumentKind kInvoiceKind{
@@ -129,3 +135,9 @@ const DocumentKind kInvoiceKind{
     .commands = kPaidDocumentCommands,
     .hints = kInvoiceHints,
 };
+
+bool DocumentKind::ownsCommand(const QString& name) const {
+  for (const char* c : ownCommands)
+    if (name == QLatin1String(c)) return true;
+  return false;
+}

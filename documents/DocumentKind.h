@@ -3,6 +3,7 @@
 // receipts and invoices. A kind is a row of data: its archive's extension, its captions and
 // words, its numbering section, the markers it hands to the windows it opens, its command bar
 // and its hints. Nothing else differs between the kinds' editors but the commands a kind adds.
+#include <QString>
 #include <span>
 
 #include "common/CardLayout.h"
@@ -28,6 +29,11 @@ struct DocumentKind {
   const char* ofTheDocument;
   std::span<const CommandDesign> commands;  // the command bar, left to right
   std::span<const HintDesign> hints;        // of the commands and boxes whose words are the kind's
+  // Commands of the bar that the kind's own editor class carries out (the quote import and the
+  // summaries of receipts); the shared editor leaves them to it.
+  std::span<const char* const> ownCommands = {};
+
+  bool ownsCommand(const QString& name) const;
 };
 
 extern const DocumentKind kQuoteKind;

@@ -1,11 +1,18 @@
 #pragma once
-#include "documents/quotes/DocumentEditorPlaceholder.h"
+#include "documents/DocumentEditor.h"
 
-// The editor of the yearly archive of receipts.
-class TfrmRicevute : public DocumentEditorPlaceholder {
+// The editor of the yearly archive of receipts: the document editor with the receipt's row,
+// and the commands a quote does not have, the import of a stored quote and the summaries of the
+// receipts of the year.
+class TfrmRicevute : public DocumentEditor {
   Q_OBJECT
  public:
   TfrmRicevute();
+
+  void cmdImportaClick();
+  void cmdRiepMensileClick();
+  void cmdRiepTrimestraleClick();
+  void cmdRiepAnnualeClick();
 };
 
 extern TfrmRicevute* frmRicevute;

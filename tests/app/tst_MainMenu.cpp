@@ -184,7 +184,6 @@ class MainMenu : public QObject {
     env->writeFile("Velontra.ini", ini);
     const char* const sections[][2] = {{"imgScadenzario", "frmScadenzario"},
                                        {"imgMagazzino", "frmMagazzino"},
-                                       {"imgRicevute", "frmRicevute"},
                                        {"imgFatture", "frmFatture"}};
     for (const auto& s : sections) {
       click(s[0]);

@@ -1,7 +1,8 @@
 #pragma once
 // The document record as its file format gives it, independent of the program's tables: every
 // field by its control with its offset, the rows' columns by their first offset and stride;
-// plus helpers to open the quote editor on a year and to drive its card.
+// plus helpers to open an editor of the family on a year and to drive its card, and the kinds
+// of document as tests that run for each kind expect them.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -95,9 +96,8 @@ inline QByteArray StoredText(const QByteArray& file, int position, const QString
 
 inline QWidget* QuoteEditor() { return WindowSet::find(QStringLiteral("frmPreventivi")); }
 
-// Shows the quote editor as the main menu does and opens a year's archive on it.
-inline QWidget* OpenQuotes(const QString& year = QStringLiteral("2014")) {
-  QWidget* w = QuoteEditor();
+// Shows an editor as the main menu does and opens a year's archive on it.
+inline QWidget* OpenDocumentEditor(QWidget* w, const QString& year) {
   ShowActive(w);
   // The headless screen is 800 x 600; the editor is made for 1024 x 768 and more.
   w->showNormal();
@@ -106,6 +106,77 @@ inline QWidget* OpenQuotes(const QString& year = QStringLiteral("2014")) {
   QTest::mouseClick(Control<QPushButton>(w, "btnApri"), Qt::LeftButton);
   QApplication::processEvents();
   return w;
+}
+
+inline QWidget* OpenQuotes(const QString& year = QStringLiteral("2014")) {
+  return OpenDocumentEditor(QuoteEditor(), year);
+}
+
+// A kind of document as the user meets it: what the tests that run for every kind expect.
+struct DocumentKindCase {
+  QString window;
+  QString extension;
+  QString caption;
+  QString numberCaption;
+  QString totalCaption;
+  QString flagCaption;
+  QString numberingSection;
+  QString marker;
+  QString ofTheDocument;  // the document in Save's warnings
+  // The hints worded for the kind, of the commands and the last box every kind has.
+  QList<QPair<QString, QString>> hints;
+};
+
+inline const QList<DocumentKindCase>& DocumentKindCases() {
+  static const QList<DocumentKindCase> kinds{
+      {"frmPreventivi", ".pre", " Velontra Pro - Emissione Preventivi", "PREVENTIVO N.", "TOTALE PREVENTIVO:",
+       "In sospeso", "Numerazione Preventivi", "preventivi", "del preventivo",
+       {{"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
+        {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
+        {"cmdTrova", "Trova un preventivo in archivio."},
+        {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
+        {"cmdStampa", "Stampa il preventivo corrente."},
+        {"cmdPrimo", "Visualizza il primo preventivo in archivio."},
+        {"cmdIndietro", "Visualizza il preventivo precedente in archivio."},
+        {"cmdAvanti", "Visualizza il preventivo successivo in archivio."},
+        {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
+        {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
+        {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione dei preventivi."},
+        {"chkSaldata", "Contrassegna come preventivo in sospeso."}}},
+      {"frmRicevute", ".ric", " Velontra Pro - Emissione Ricevute", "RICEVUTA N.", "TOTALE RICEVUTA:", "Saldata",
+       "Numerazione Ricevute", "ricevute", "della ricevuta",
+       {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova ricevuta."},
+        {"cmdSalva", "Salva o aggiorna la ricevuta corrente."},
+        {"cmdTrova", "Trova una ricevuta in archivio."},
+        {"cmdSospese", "Visualizza il riepilogo delle ricevute non saldate."},
+        {"cmdStampa", "Stampa la ricevuta corrente."},
+        {"cmdPrimo", "Visualizza la prima ricevuta in archivio."},
+        {"cmdIndietro", "Visualizza la ricevuta precedente in archivio."},
+        {"cmdAvanti", "Visualizza la ricevuta successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima ricevuta in archivio."},
+        {"cmdEsporta", "Esporta le ricevute in archivio in un file di Microsoft Excel."},
+        {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione delle ricevute."},
+        {"chkSaldata", "Contrassegna come ricevuta saldata."}}},
+  };
+  return kinds;
+}
+
+// The global data of a test class whose every case runs once for each kind of document built.
+inline void AddDocumentKinds() {
+  QTest::addColumn<int>("documentKind");
+  QTest::newRow("quotes") << 0;
+  QTest::newRow("receipts") << 1;
+}
+
+// The kind the current case runs for.
+inline const DocumentKindCase& CurrentKind() {
+  QFETCH_GLOBAL(int, documentKind);
+  return DocumentKindCases()[documentKind];
+}
+inline QString Archive(const QString& year = QStringLiteral("2014")) { return year + CurrentKind().extension; }
+inline QWidget* DocumentEditorWindow() { return WindowSet::find(CurrentKind().window); }
+inline QWidget* OpenDocuments(const QString& year = QStringLiteral("2014")) {
+  return OpenDocumentEditor(DocumentEditorWindow(), year);
 }
 
 inline bool Ticked(QWidget* window, const QString& box) { return Control<QCheckBox>(window, box)->isChecked(); }

@@ -23,6 +23,7 @@ class DocumentCalculation : public QObject {
   QString text(QWidget* w, const QString& name) { return TextOf(Control(w, name)); }
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() { env = std::make_unique<TestEnv>(); }
   void cleanup() { env.reset(); }
 
@@ -38,6 +39,17 @@ class DocumentCalculation : public QObject {
         << QStringList{"2|12,50", "1|19,99|10", "3|1,10||E"} << "22"
         << QStringList{"2|12,50|25,00", "1|19,99|17,991", "3|1,10|3,30"}
         << QStringList{"42,99", "9,46", "52,45", "3,30", "55,75"};
+    QTest::newRow("a discounted row, three decimals, an exempt row")
+        << QStringList{"2|12,50|10", "3|0,125", "1|100||E"} << "22"
+        << QStringList{"2|12,50|22,50", "3|0,125|0,375", "1|100|100,00"}
+        << QStringList{"22,88", "5,03", "27,91", "100,00", "127,91"};
+    QTest::newRow("figures a binary fraction cannot hold")
+        << QStringList{"3|1,1", "1|19,99|10", "2|7,5||E"} << "22"
+        << QStringList{"3|1,1|3,30", "1|19,99|17,991", "2|7,5|15,00"}
+        << QStringList{"21,29", "4,68", "25,97", "15,00", "40,97"};
+    QTest::newRow("a half cent of the taxable total rounds up")
+        << QStringList{"1|0,125"} << "22" << QStringList{"1|0,125|0,125"}
+        << QStringList{"0,13", "0,03", "0,16", "0,00", "0,16"};
     QTest::newRow("taxable and exempt") << QStringList{"1|100", "1|50||E"} << "22"
                                         << QStringList{"1|100|100,00", "1|50|50,00"}
                                         << QStringList{"100,00", "22,00", "122,00", "50,00", "172,00"};
@@ -149,7 +161,7 @@ class DocumentCalculation : public QObject {
   // Calcola on a card: a cell that is no number is shown, named and left as it is.
   void calcolaShowsTheCellThatIsNoNumber() {
     env->createWindows();
-    QWidget* w = OpenQuotes();
+    QWidget* w = OpenDocuments();
     set(w, "txtQuant01", "2");
     set(w, "txtPrezzo01", "3");
     set(w, "txtImporto01", "old");
@@ -173,7 +185,7 @@ class DocumentCalculation : public QObject {
 
   void calcolaNamesTheRate() {
     env->createWindows();
-    QWidget* w = OpenQuotes();
+    QWidget* w = OpenDocuments();
     set(w, "txtPercIva", "1,2,3");
     QTest::mouseClick(Control<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
     QCOMPARE(env->ui.lastText(), QString::fromUtf8("Attenzione: l'aliquota IVA indicata non è un valore numerico."
@@ -217,8 +229,8 @@ class DocumentCalculation : public QObject {
     QFETCH(QString, page);
     QFETCH(QString, focus);
     env->createWindows();
-    QWidget* w = OpenQuotes();
-    env->writeFile("2014.pre", QuoteArchive(2));
+    QWidget* w = OpenDocuments();
+    env->writeFile(Archive(), QuoteArchive(2));
     set(w, "txtCliente", "Rossi");
     set(w, "txtNumFatt", "3");
     set(w, "txtData", "01/02/2014");
@@ -229,14 +241,14 @@ class DocumentCalculation : public QObject {
     QCOMPARE(env->ui.lastText(), message);
     QVERIFY(Control(w, page)->isVisible());
     if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget(), Control(w, focus));
-    QCOMPARE(env->readFile("2014.pre"), QuoteArchive(2));
+    QCOMPARE(env->readFile(Archive()), QuoteArchive(2));
     QCOMPARE(text(w, "lblPosizione"), QString());
   }
 
   // A figure whose cut leaves its value is stored cut.
   void aQuantityWithTrailingZerosIsStoredCut() {
     env->createWindows();
-    QWidget* w = OpenQuotes();
+    QWidget* w = OpenDocuments();
     set(w, "txtCliente", "Rossi");
     set(w, "txtNumFatt", "1");
     set(w, "txtData", "01/02/2014");
@@ -244,7 +256,7 @@ class DocumentCalculation : public QObject {
     set(w, "txtPrezzo01", "2");
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(), kInserted);
-    const QByteArray file = env->readFile("2014.pre");
+    const QByteArray file = env->readFile(Archive());
     QCOMPARE(StoredText(file, 1, "txtQuant01"), QByteArray("1,5000"));
     QCOMPARE(StoredText(file, 1, "txtImporto01"), QByteArray("3,00"));
   }

@@ -29,14 +29,15 @@ class LargeQuoteArchive : public QObject {
   }
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    QFile file(env->path("2014.pre"));
+    QFile file(env->path(Archive()));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(kRecords * kDocumentSize));
     file.close();
-    w = OpenQuotes();
+    w = OpenDocuments();
   }
   void cleanup() { env.reset(); }
 
@@ -55,7 +56,7 @@ class LargeQuoteArchive : public QObject {
     QCOMPARE(text("lblPosizione"), QString("100001"));
     QVERIFY2(took < kQuick, qPrintable(QString("Save took %1 ms").arg(took)));
 
-    QFile file(env->path("2014.pre"));
+    QFile file(env->path(Archive()));
     QCOMPARE(file.size(), (kRecords + 1) * kDocumentSize);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.seek(483600000));

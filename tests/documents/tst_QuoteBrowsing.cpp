@@ -21,6 +21,7 @@ class QuoteBrowsing : public QObject {
   void set(const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
@@ -59,8 +60,8 @@ class QuoteBrowsing : public QObject {
     QFETCH(int, record);
     QFETCH(QString, after);
     QFETCH(int, kind);
-    w = OpenQuotes();
-    env->writeFile("2014.pre", QuoteArchive(records));
+    w = OpenDocuments();
+    env->writeFile(Archive(), QuoteArchive(records));
     set("lblPosizione", shown);
     set("txtNumFatt", "card");
     ClickCommand(w, command);
@@ -73,29 +74,29 @@ class QuoteBrowsing : public QObject {
     }
     QCOMPARE(text("lblPosizione"), after);
     QCOMPARE(text("txtNumFatt"), record ? "Q" + QString::number(record) : QString("card"));
-    QCOMPARE(env->readFile("2014.pre"), QuoteArchive(records));
+    QCOMPARE(env->readFile(Archive()), QuoteArchive(records));
   }
 
   // A missing archive is made empty by the move; no other file is made.
   void aMoveMakesAMissingArchive() {
-    w = OpenQuotes();
+    w = OpenDocuments();
     ClickCommand(w, "cmdUltimo");
     QCOMPARE(env->ui.lastText(), kEmpty);
-    QVERIFY(env->exists("2014.pre"));
-    QCOMPARE(QDir(env->dir.path()).entryList(QDir::Files), QStringList{"2014.pre"});
+    QVERIFY(env->exists(Archive()));
+    QCOMPARE(QDir(env->dir.path()).entryList(QDir::Files), QStringList{Archive()});
   }
 
   // The card shows the record alone: every text trimmed, the amounts and totals as stored, a
   // flag neither Sì nor No unticked; the page and the focus stay.
   void aLoadedQuoteShowsTheRecordAlone() {
-    w = OpenQuotes();
+    w = OpenDocuments();
     QByteArray record = DocumentBytes({{"txtNumFatt", " 12 "}, {"txtCliente", "Rossi\t"}, {"txtQuant07", "3"},
                                        {"txtPrezzo07", "1"}, {"txtImporto07", "99,00"},
                                        {"txtTotFattura", "1,00"}, {"memModello", "RS 35"},
                                        {"txtDesc30", QByteArray(55, 'd')}});
     record.replace(DocumentFieldOf("chkSaldata").offset, 3, QByteArray(3, '\0'));
     record.replace(DocumentFieldOf("chkEs07").offset, 3, QByteArray("\x02xx", 3));
-    env->writeFile("2014.pre", record);
+    env->writeFile(Archive(), record);
     Control<QCheckBox>(w, "chkSaldata")->setChecked(true);
     Control<QCheckBox>(w, "chkEs07")->setChecked(true);
     set("txtNote", "typed");
@@ -117,10 +118,10 @@ class QuoteBrowsing : public QObject {
 
   // A record that cannot be read whole changes neither the card nor the position.
   void aFailedReadChangesNothing() {
-    w = OpenQuotes();
-    env->writeFile("2014.pre", QuoteArchive(2));
+    w = OpenDocuments();
+    env->writeFile(Archive(), QuoteArchive(2));
     ClickCommand(w, "cmdPrimo");
-    FileFaults::fail(env->path("2014.pre"), FileOp::Read);
+    FileFaults::fail(env->path(Archive()), FileOp::Read);
     ClickCommand(w, "cmdAvanti");
     QCOMPARE(env->ui.lastKind(), MessageKind::Error);
     QCOMPARE(env->ui.lastText(), kAccess);
@@ -141,7 +142,7 @@ class QuoteBrowsing : public QObject {
   void opening() {
     QFETCH(QString, year);
     QFETCH(bool, opens);
-    w = QuoteEditor();
+    w = DocumentEditorWindow();
     ShowActive(w);
     SetFieldText(Control(w, "txtAnno"), year);
     QTest::mouseClick(Control<QPushButton>(w, "btnApri"), Qt::LeftButton);
@@ -153,12 +154,12 @@ class QuoteBrowsing : public QObject {
       QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
       QCOMPARE(env->ui.lastText(), QString("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
       QCOMPARE(QApplication::focusWidget(), Control(w, "txtAnno"));
-      QCOMPARE(w->windowTitle(), QString(" Velontra Pro - Emissione Preventivi"));
+      QCOMPARE(w->windowTitle(), CurrentKind().caption);
       return;
     }
     QVERIFY(env->ui.messages.isEmpty());
-    QCOMPARE(TextOf(Control(w, "lblFile")), env->path("2014.pre"));
-    QCOMPARE(w->windowTitle(), QString(" Velontra Pro - Emissione Preventivi anno 2014"));
+    QCOMPARE(TextOf(Control(w, "lblFile")), env->path(Archive()));
+    QCOMPARE(w->windowTitle(), CurrentKind().caption + " anno 2014");
     QCOMPARE(QApplication::focusWidget(), Control(w, "txtCliente"));
     QCOMPARE(TextOf(Control(w, "txtTotFattura")), QString());
   }
@@ -169,11 +170,11 @@ class QuoteBrowsing : public QObject {
   void theCompanyIsKeptInTheConfigurationFile() {
     env->writeFile("Velontra.ini", "[Altro]\r\nChiave=1\r\n[Ditta Emittente]\r\nNome=Termo Srl\r\nIban=IT60\r\n"
                                    "Aliquota Iva=22\r\n");
-    w = OpenQuotes();
+    w = OpenDocuments();
     QCOMPARE(text("txtDitta"), QString("Termo Srl"));
     QCOMPARE(text("txtPercIva"), QString("22"));
     QCOMPARE(text("txtIban"), QString("IT60"));
-    env->writeFile("2014.pre", DocumentBytes({{"txtDitta", "Idraulica Rossi"}, {"txtProvDitta", "MI"},
+    env->writeFile(Archive(), DocumentBytes({{"txtDitta", "Idraulica Rossi"}, {"txtProvDitta", "MI"},
                                                {"txtPercIva", "10"}, {"txtCliente", "Bianchi"}}));
     ClickCommand(w, "cmdUltimo");
     set("txtLibero01", " riga\r\nsu due ");
@@ -188,7 +189,7 @@ class QuoteBrowsing : public QObject {
   }
 
   void aFirstCloseWritesThirteenEmptyKeys() {
-    w = QuoteEditor();
+    w = DocumentEditorWindow();
     ShowActive(w);
     w->close();
     QByteArray expected = "[Ditta Emittente]\r\n";
@@ -198,7 +199,7 @@ class QuoteBrowsing : public QObject {
 
   // A configuration file that cannot be written: the general error, and still the main menu.
   void aConfigurationFileThatCannotBeWritten() {
-    w = QuoteEditor();
+    w = DocumentEditorWindow();
     ShowActive(w);
     FileFaults::fail("Velontra.ini", FileOp::Rename);
     w->close();
@@ -212,8 +213,8 @@ class QuoteBrowsing : public QObject {
   // Shown again, the editor starts over: the start panel, this year, an empty card.
   void showingAgainStartsOver() {
     env->ui.clock = QDateTime(QDate(2025, 6, 1), QTime(9, 0));
-    env->writeFile("2014.pre", QuoteArchive(2));
-    w = OpenQuotes();
+    env->writeFile(Archive(), QuoteArchive(2));
+    w = OpenDocuments();
     ClickCommand(w, "cmdUltimo");
     QTest::mouseClick(Control<QPushButton>(w, "imgAvanti_A"), Qt::LeftButton);
     ClickCommand(w, "cmdEsci");
@@ -222,7 +223,7 @@ class QuoteBrowsing : public QObject {
     QVERIFY(!Control(w, "panContainer")->isVisible());
     QCOMPARE(text("txtAnno"), QString("2025"));
     QCOMPARE(QApplication::focusWidget(), Control(w, "txtAnno"));
-    QCOMPARE(w->windowTitle(), QString(" Velontra Pro - Emissione Preventivi"));
+    QCOMPARE(w->windowTitle(), CurrentKind().caption);
     QCOMPARE(text("lblPosizione"), QString());
     QCOMPARE(text("txtNumFatt"), QString());
     QVERIFY(Control(w, "grpPage01")->isHidden() == false);

@@ -81,6 +81,7 @@ class QuoteEditorWindow : public QObject {
   }
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
@@ -93,11 +94,11 @@ class QuoteEditorWindow : public QObject {
   void theStartPanel() {
     env->writeFile("Velontra.ini", "[ditta emittente]\r\nnome = Termo Srl \r\nProvincia=mi\r\nAliquota Iva=22,00\r\n"
                                    "Pagamento=30 gg\r\n");
-    w = QuoteEditor();
+    w = DocumentEditorWindow();
     set("lblPosizione", "4");
     set("txtCliente", "old");
     ShowActive(w);
-    QCOMPARE(w->windowTitle(), QString(" Velontra Pro - Emissione Preventivi"));
+    QCOMPARE(w->windowTitle(), CurrentKind().caption);
     QVERIFY(Control(w, "panAvvio")->isVisible());
     QVERIFY(!Control(w, "panContainer")->isVisible());
     QCOMPARE(TextOf(Control(w, "lblApri")), QString("Indicare l'anno solare e premere Apri."));
@@ -117,7 +118,7 @@ class QuoteEditorWindow : public QObject {
   void aConfigurationFileThatCannotBeRead() {
     env->writeFile("Velontra.ini", "[Ditta Emittente]\r\nNome=Termo\r\n");
     FileFaults::fail("Velontra.ini", FileOp::Read);
-    w = QuoteEditor();
+    w = DocumentEditorWindow();
     set("lblPosizione", "4");
     ShowActive(w);
     QCOMPARE(env->ui.lastKind(), MessageKind::Error);
@@ -148,7 +149,7 @@ class QuoteEditorWindow : public QObject {
     QFETCH(QString, arrow);
     QFETCH(int, to);
     QFETCH(QString, focus);
-    w = OpenQuotes();
+    w = OpenDocuments();
     const QString letters = "ABCDEF";
     for (int p = 1; p < from; ++p) click("imgAvanti_" + letters.mid(p - 1, 1));
     QCOMPARE(shownPage(), from);
@@ -166,20 +167,12 @@ class QuoteEditorWindow : public QObject {
   void hintsFollowTheMouse_data() {
     QTest::addColumn<QString>("over");
     QTest::addColumn<QString>("hint");  // "-": left as it was
+    // "*": the kind's own words.
+    for (const auto& [control, hint] : DocumentKindCases().first().hints)
+      QTest::newRow(qPrintable(control)) << control << "*";
     const QList<QPair<const char*, const char*>> hints{
-        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
-        {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
-        {"cmdTrova", "Trova un preventivo in archivio."},
-        {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
-        {"cmdStampa", "Stampa il preventivo corrente."},
-        {"cmdPrimo", "Visualizza il primo preventivo in archivio."},
-        {"cmdIndietro", "Visualizza il preventivo precedente in archivio."},
-        {"cmdAvanti", "Visualizza il preventivo successivo in archivio."},
-        {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
-        {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione dei preventivi."},
         {"cmdCalcola", "Effettua il calcolo dei totali."},
         {"cmdDatiImpianto", "Apri la finestra per l'inserimento dei dati dell'impianto."},
         {"btnCancDitta", "Cancella i dati della Ditta emittente."},
@@ -193,11 +186,10 @@ class QuoteEditorWindow : public QObject {
         {"impMag01", "Importa i dati dell'articolo dal magazzino."},
         {"impMag05", "Importa i dati dell'articolo dal magazzino."},
         {"chkEs01", "Contrassegna come articolo esente da IVA."},
-        {"chkSaldata", "Contrassegna come preventivo in sospeso."},
         {"imgAvanti_A", "Visualizza i prossimi cinque articoli."},
     };
     for (const auto& [control, hint] : hints) QTest::newRow(control) << control << QString::fromUtf8(hint);
-    for (const char* background : {"frmPreventivi", "panContainer", "panDitta", "panCliente", "panNumFattura",
+    for (const char* background : {"window", "panContainer", "panDitta", "panCliente", "panNumFattura",
                                    "grpPage01", "imgTitolo_A", "panTotali", "shpRecord", "shpDitta"})
       QTest::newRow(background) << background << "";
     for (const char* other : {"txtCliente", "txtPercIva", "capCliente", "txtImporto01", "txtTotFattura",
@@ -207,17 +199,19 @@ class QuoteEditorWindow : public QObject {
   void hintsFollowTheMouse() {
     QFETCH(QString, over);
     QFETCH(QString, hint);
-    w = OpenQuotes();
+    for (const auto& [control, words] : CurrentKind().hints)
+      if (hint == "*" && control == over) hint = words;
+    w = OpenDocuments();
     auto* info = Control<QLabel>(w, "panInfo");
     info->setText("before");
-    QWidget* target = over == "frmPreventivi" ? w : Control(w, over);
+    QWidget* target = over == "window" ? w : Control(w, over);
     QVERIFY(MoveOverUncoveredPoint(target));
     QCOMPARE(info->text(), hint == "-" ? QString("before") : hint);
   }
 
   // The page's last arrows have hints of their own kind: the other pages' arrows.
   void theArrowsOfTheOtherPagesHaveHints() {
-    w = OpenQuotes();
+    w = OpenDocuments();
     click("imgAvanti_A");
     click("imgAvanti_B");
     auto* info = Control<QLabel>(w, "panInfo");
@@ -252,7 +246,7 @@ class QuoteEditorWindow : public QObject {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     QFETCH(QString, dialogField);
-    w = OpenQuotes();
+    w = OpenDocuments();
     set(field, value);
     QString seen;
     QWidget* owner = nullptr;
@@ -268,7 +262,7 @@ class QuoteEditorWindow : public QObject {
   }
 
   void clearingTheCompanyKeepsTheTerms() {
-    w = OpenQuotes();
+    w = OpenDocuments();
     const QStringList company{"txtDitta",      "txtViaDitta",     "txtCapDitta", "txtCittaDitta", "txtProvDitta",
                               "txtIvaDitta",   "txtCodFiscDitta", "txtLibero01", "txtLibero02"};
     const QStringList kept{"txtPagamento", "txtBanca", "txtIban", "txtPercIva", "txtCliente"};
@@ -281,7 +275,7 @@ class QuoteEditorWindow : public QObject {
   }
 
   void todayWritesTheDate() {
-    w = OpenQuotes();
+    w = OpenDocuments();
     set("txtData", "1/1/2000");
     click("impOggi");
     QCOMPARE(text("txtData"), QString("09/02/2026"));
@@ -294,7 +288,7 @@ class QuoteEditorWindow : public QObject {
   }
   void helpIsTheDocumentsTopic() {
     QFETCH(bool, fromStartPanel);
-    w = fromStartPanel ? QuoteEditor() : OpenQuotes();
+    w = fromStartPanel ? DocumentEditorWindow() : OpenDocuments();
     if (fromStartPanel) ShowActive(w);
     QString title, help;
     env->ui.modalHandlers = {[&](QDialog* d) {
@@ -311,7 +305,7 @@ class QuoteEditorWindow : public QObject {
   }
 
   void theStartPanelClosesTheWindow() {
-    w = QuoteEditor();
+    w = DocumentEditorWindow();
     ShowActive(w);
     QTest::mouseClick(Control(w, "imgEsci"), Qt::LeftButton);
     QVERIFY(!w->isVisible());
@@ -328,7 +322,7 @@ class QuoteEditorWindow : public QObject {
   }
   void toolsNotBuiltYetSaySo() {
     QFETCH(QString, command);
-    w = OpenQuotes();
+    w = OpenDocuments();
     set("txtQuant30", "3");
     set("memImpianto", "Caldaia");
     Control<QPushButton>(w, command)->click();
@@ -338,7 +332,7 @@ class QuoteEditorWindow : public QObject {
     QVERIFY(env->ui.modalsShown.isEmpty());
     QCOMPARE(text("txtQuant30"), QString("3"));
     QCOMPARE(text("memImpianto"), QString("Caldaia"));
-    QVERIFY(!env->exists("2014.pre"));
+    QVERIFY(!env->exists(Archive()));
   }
 };
 

@@ -42,10 +42,11 @@ class QuoteFields : public QObject {
   }
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    w = OpenQuotes();
+    w = OpenDocuments();
   }
   void cleanup() { env.reset(); }
 

@@ -15,15 +15,16 @@ class QuoteNumbering : public QObject {
   QString text(const QString& name) { return TextOf(Control(w, name)); }
   void set(const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
   void configure(const QByteArray& numbering) {
-    env->writeFile("Velontra.ini", "[Numerazione Preventivi]\r\n" + numbering);
+    env->writeFile("Velontra.ini", "[" + CurrentKind().numberingSection.toLatin1() + "]\r\n" + numbering);
   }
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
     env->ui.clock = QDateTime(QDate(2026, 1, 7), QTime(8, 30));
-    w = OpenQuotes("2014");
+    w = OpenDocuments("2014");
   }
   void cleanup() { env.reset(); }
 
@@ -33,8 +34,8 @@ class QuoteNumbering : public QObject {
     QCOMPARE(text("txtNumFatt"), QString("1"));
     QCOMPARE(text("txtData"), QString("07/01/2026"));
     QCOMPARE(QApplication::focusWidget(), Control(w, "txtCliente"));
-    QCOMPARE(env->readFile("2014.pre"), QByteArray());  // made empty by the command
-    QVERIFY(env->exists("2014.pre"));
+    QCOMPARE(env->readFile(Archive()), QByteArray());  // made empty by the command
+    QVERIFY(env->exists(Archive()));
   }
 
   // The year is today's, whatever the archive's, and only an exact "Sì" adds it.
@@ -54,7 +55,7 @@ class QuoteNumbering : public QObject {
     QFETCH(int, bytes);
     QFETCH(QString, number);
     configure("Inizio=100\r\nIndicazione Anno Solare=" + year + "\r\n");
-    env->writeFile("2014.pre", (QuoteArchive(5) + QByteArray(kDocumentSize, 'x')).left(bytes));
+    env->writeFile(Archive(), (QuoteArchive(5) + QByteArray(kDocumentSize, 'x')).left(bytes));
     ClickCommand(w, "cmdNuovo");
     QVERIFY(env->ui.messages.isEmpty());
     QCOMPARE(text("txtNumFatt"), number);
@@ -77,7 +78,7 @@ class QuoteNumbering : public QObject {
   void aStartThatIsNoWholeNumber() {
     QFETCH(QByteArray, start);
     configure("Inizio=" + start + "\r\n");
-    env->writeFile("2014.pre", QuoteArchive(1));
+    env->writeFile(Archive(), QuoteArchive(1));
     set("txtCliente", "Rossi");
     set("txtPrezzo03", "4");
     set("txtDitta", "Termo Srl");
@@ -95,7 +96,7 @@ class QuoteNumbering : public QObject {
   // New on a shown quote: the company, the terms and the rate stay, the rest is emptied, page 1
   // shows and the card is new.
   void newKeepsTheCompanyAndTheTerms() {
-    env->writeFile("2014.pre", DocumentBytes({{"txtNumFatt", "9"}, {"txtCliente", "Rossi"}, {"txtDitta", "Termo"},
+    env->writeFile(Archive(), DocumentBytes({{"txtNumFatt", "9"}, {"txtCliente", "Rossi"}, {"txtDitta", "Termo"},
                                                {"txtPagamento", "30 gg"}, {"txtBanca", "Banca"},
                                                {"txtIban", "IT60X"}, {"txtPercIva", "22"},
                                                {"txtLibero02", "libero"}, {"txtQuant17", "2"},
@@ -119,7 +120,7 @@ class QuoteNumbering : public QObject {
 
   // An archive that cannot be opened: the card stays as it was.
   void anArchiveThatCannotBeOpened() {
-    QVERIFY(QDir(env->dir.path()).mkdir("2014.pre"));
+    QVERIFY(QDir(env->dir.path()).mkdir(Archive()));
     set("txtCliente", "Rossi");
     ClickCommand(w, "cmdNuovo");
     QCOMPARE(env->ui.lastKind(), MessageKind::Error);

@@ -11,10 +11,15 @@
 namespace {
 const QString kNoClient = QString::fromUtf8(
     "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
-const QString kNoNumber =
-    QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
-const QString kNoDate =
-    QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
+// Save's warnings that name the document in the kind's words.
+QString noNumber() {
+  return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il numero ") +
+         CurrentKind().ofTheDocument + ".";
+}
+QString noDate() {
+  return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data ") +
+         CurrentKind().ofTheDocument + ".";
+}
 const QString kBadDate = QString::fromUtf8(
     "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
     "valida nel formato gg/mm/anno.");
@@ -35,10 +40,11 @@ class QuoteSave : public QObject {
   }
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    w = OpenQuotes();
+    w = OpenDocuments();
   }
   void cleanup() { env.reset(); }
 
@@ -52,8 +58,8 @@ class QuoteSave : public QObject {
     QTest::addColumn<QString>("focus");
     QTest::newRow("all empty") << "" << "" << "" << kNoClient << "txtCliente";
     QTest::newRow("client of blanks") << "   " << "1" << "01/02/2014" << kNoClient << "txtCliente";
-    QTest::newRow("no number") << "Rossi" << " " << "" << kNoNumber << "txtNumFatt";
-    QTest::newRow("no date") << "Rossi" << "1" << "  " << kNoDate << "txtData";
+    QTest::newRow("no number") << "Rossi" << " " << "" << "number" << "txtNumFatt";
+    QTest::newRow("no date") << "Rossi" << "1" << "  " << "date" << "txtData";
     QTest::newRow("thirty-first of February") << "Rossi" << "1" << "31/02/2014" << kBadDate << "txtData";
     QTest::newRow("dashes") << "Rossi" << "1" << "15-03-2014" << kBadDate << "txtData";
   }
@@ -63,6 +69,9 @@ class QuoteSave : public QObject {
     QFETCH(QString, date);
     QFETCH(QString, message);
     QFETCH(QString, focus);
+    // The warnings that name the document are the kind's.
+    if (message == "number") message = noNumber();
+    if (message == "date") message = noDate();
     fill(client, number, date);
     set("txtPrezzo01", "5");
     ClickCommand(w, "cmdSalva");
@@ -70,7 +79,7 @@ class QuoteSave : public QObject {
     QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
     QCOMPARE(env->ui.lastText(), message);
     QCOMPARE(QApplication::focusWidget(), Control(w, focus));
-    QVERIFY(!env->exists("2014.pre"));
+    QVERIFY(!env->exists(Archive()));
     QCOMPARE(text("txtImporto01"), QString("5,00"));
     QCOMPARE(text("lblPosizione"), QString());
   }
@@ -80,12 +89,12 @@ class QuoteSave : public QObject {
     fill("Rossi", "1", " 5/3/2014 ");
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(), kInserted);
-    QCOMPARE(StoredText(env->readFile("2014.pre"), 1, "txtData"), QByteArray("05/03/2014"));
+    QCOMPARE(StoredText(env->readFile(Archive()), 1, "txtData"), QByteArray("05/03/2014"));
     QCOMPARE(text("txtData"), QString("05/03/2014"));
   }
 
   void aNewCardIsAppendedThenOverwritten() {
-    env->writeFile("2014.pre", QuoteArchive(7));
+    env->writeFile(Archive(), QuoteArchive(7));
     fill("Bianchi", "8", "01/03/2014");
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(), kInserted);
@@ -96,7 +105,7 @@ class QuoteSave : public QObject {
     QCOMPARE(env->ui.lastText(), kChanged);
     QCOMPARE(env->ui.lastKind(), MessageKind::Information);
     QCOMPARE(text("lblPosizione"), QString("8"));
-    const QByteArray file = env->readFile("2014.pre");
+    const QByteArray file = env->readFile(Archive());
     QCOMPARE(file.size(), 8 * kDocumentSize);
     QCOMPARE(file.left(7 * kDocumentSize), QuoteArchive(7));
     QCOMPARE(StoredText(file, 8, "txtNote"), QByteArray("seconda volta"));
@@ -106,7 +115,7 @@ class QuoteSave : public QObject {
   // A shown quote saved again changes its own record only; the same number twice is allowed.
   void overwritingRecordThreeOfFive() {
     const QByteArray before = QuoteArchive(5);
-    env->writeFile("2014.pre", before);
+    env->writeFile(Archive(), before);
     ClickCommand(w, "cmdPrimo");
     ClickCommand(w, "cmdAvanti");
     ClickCommand(w, "cmdAvanti");
@@ -115,7 +124,7 @@ class QuoteSave : public QObject {
     set("txtCliente", "Verdi");
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(), kChanged);
-    const QByteArray after = env->readFile("2014.pre");
+    const QByteArray after = env->readFile(Archive());
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(9672), before.left(9672));
     QCOMPARE(after.mid(14508), before.mid(14508));
@@ -127,14 +136,14 @@ class QuoteSave : public QObject {
   // The quote shown was record 5 of a file cut to 2 since: Save would leave a gap, and writes
   // nothing.
   void aPositionPastTheEndOfACutFile() {
-    env->writeFile("2014.pre", QuoteArchive(5));
+    env->writeFile(Archive(), QuoteArchive(5));
     ClickCommand(w, "cmdUltimo");
     QCOMPARE(text("lblPosizione"), QString("5"));
-    env->writeFile("2014.pre", QuoteArchive(2));
+    env->writeFile(Archive(), QuoteArchive(2));
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
     QCOMPARE(env->ui.lastText(), kAccess);
-    QCOMPARE(env->readFile("2014.pre"), QuoteArchive(2));
+    QCOMPARE(env->readFile(Archive()), QuoteArchive(2));
     QCOMPARE(text("lblPosizione"), QString("5"));
   }
 
@@ -159,7 +168,7 @@ class QuoteSave : public QObject {
     QFETCH(QString, command);
     QFETCH(QString, shown);
     QFETCH(int, kind);
-    QVERIFY(QDir(env->dir.path()).mkdir("2014.pre"));
+    QVERIFY(QDir(env->dir.path()).mkdir(Archive()));
     set("lblPosizione", shown);
     fill("Rossi", "7", "01/02/2014");
     ClickCommand(w, command);
@@ -169,14 +178,14 @@ class QuoteSave : public QObject {
     QCOMPARE(text("lblPosizione"), shown);
     QCOMPARE(text("txtNumFatt"), QString("7"));
     QCOMPARE(text("txtCliente"), QString("Rossi"));
-    QVERIFY(QFileInfo(env->path("2014.pre")).isDir());
+    QVERIFY(QFileInfo(env->path(Archive())).isDir());
   }
 
   // A close that fails is no success: the record may not have reached the disk.
   void aFailedCloseIsReported() {
-    env->writeFile("2014.pre", QuoteArchive(1));
+    env->writeFile(Archive(), QuoteArchive(1));
     fill("Rossi", "2", "01/02/2014");
-    FileFaults::fail(env->path("2014.pre"), FileOp::Close);
+    FileFaults::fail(env->path(Archive()), FileOp::Close);
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.lastText(), kAccess);
