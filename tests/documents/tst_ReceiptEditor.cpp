@@ -269,8 +269,9 @@ class ReceiptEditor : public QObject {
     QCOMPARE(totals, QStringList({"22,88", "5,03", "27,91", "100,00", "127,91"}));
   }
 
-  // A price typed as no number, then Save, an image that leaves the cell its focus: the warning
-  // names the row, shows its page and stores nothing.
+  // A price that is no number (the cell swallows a second typed comma, so it is pasted), then
+  // Save, an image that leaves the cell its focus: the warning names the row, shows its page and
+  // stores nothing.
   void aTypedPriceThatIsNoNumberIsNotSaved() {
     env->writeFile("2014.ric", Receipt("1", false));
     w = OpenReceipts();
@@ -279,7 +280,7 @@ class ReceiptEditor : public QObject {
     set("txtData", "01/02/2014");
     ClickCommand(w, "imgAvanti_A");
     Control(w, "txtPrezzo07")->setFocus();
-    QTest::keyClicks(Control(w, "txtPrezzo07"), "1,2,3");
+    SetTextOf(Control(w, "txtPrezzo07"), "1,2,3");
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.lastKind(), MessageKind::Warning);

@@ -41,19 +41,27 @@ class ArticleRowTargets : public QObject {
     QCOMPARE(ArticleRowOf(marker), target);
   }
 
-  // Each quote marker fills its own row's code, description and price, whole and trimmed, and
-  // nothing else of the editor.
-  void eachQuoteMarkerFillsItsOwnRow() {
+  // Each marker of an editor with rows fills its own row's code, description and price, whole
+  // and trimmed, and nothing else of the editor.
+  void eachMarkerFillsItsOwnRow_data() {
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("quotes") << "pre_art_" << "frmPreventivi";
+    QTest::newRow("receipts") << "ric_art_" << "frmRicevute";
+  }
+  void eachMarkerFillsItsOwnRow() {
+    QFETCH(QString, stem);
+    QFETCH(QString, window);
     TestEnv env;
     env.createWindows();
-    QWidget* editor = WindowSet::find("frmPreventivi");
+    QWidget* editor = WindowSet::find(window);
     const Record article(RecordLayout::of(kArticleRecord),
                          ArticleBytes(Article(QByteArray(" ") + QByteArray(29, 'K'),
                                               {{"Descrizione", QByteArray(80, 'd') + "  "}, {"Prezzo", "100,12345"}})));
     for (int row = 1; row <= 30; ++row) {
       for (int r = 1; r <= 30; ++r)
         for (const QString& stem : kRowStems) SetTextOf(Control(editor, stem + Nn(r)), "x");
-      const std::optional<ArticleRowCells> cells = ArticleRowCellsOf("pre_art_" + Nn(row));
+      const std::optional<ArticleRowCells> cells = ArticleRowCellsOf(stem + Nn(row));
       QVERIFY(cells);
       ArticleRowFill(*cells, article);
       for (int r = 1; r <= 30; ++r)
@@ -67,11 +75,11 @@ class ArticleRowTargets : public QObject {
     }
   }
 
-  // The receipt and invoice editors have no rows yet: their markers name no cells.
+  // The invoice editor has no rows yet: its markers name no cells.
   void aWindowWithoutTheRowHasNoCells() {
     TestEnv env;
     env.createWindows();
-    QVERIFY(!ArticleRowCellsOf("ric_art_01"));
+    QVERIFY(!ArticleRowCellsOf("fat_art_01"));
     QVERIFY(!ArticleRowCellsOf("pre_art_31"));
   }
 };
