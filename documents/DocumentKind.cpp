@@ -92,6 +92,7 @@ const DocumentKind kQuoteKind{
     .ofTheDocument = "del preventivo",
     .commands = kQuoteCommands,
     .hints = kQuoteHints,
+    .tools = &kQuoteTools,
 };
 
 const DocumentKind kReceiptKind{
@@ -110,6 +111,7 @@ const DocumentKind kReceiptKind{
     .ofTheDocument = "della ricevuta",
     .commands = kPaidDocumentCommands,
     .hints = kReceiptHints,
+    .tools = &kReceiptTools,
 };
 
 const DocumentKind kInvoiceKind{
@@ -128,4 +130,5 @@ const DocumentKind kInvoiceKind{
     .ofTheDocument = "della fattura",
     .commands = kPaidDocumentCommands,
     .hints = kInvoiceHints,
+    .tools = &kInvoiceTools,
 };

@@ -7,6 +7,7 @@
 
 #include "common/CardLayout.h"
 #include "common/Hints.h"
+#include "documents/DocumentTools.h"
 
 struct DocumentKind {
   const char* objectName;  // frmPreventivi
@@ -28,6 +29,8 @@ struct DocumentKind {
   const char* ofTheDocument;
   std::span<const CommandDesign> commands;  // the command bar, left to right
   std::span<const HintDesign> hints;        // of the commands and boxes whose words are the kind's
+  // The words of the kind's print, search, pending list and export.
+  const DocumentToolTexts* tools = nullptr;
 };
 
 extern const DocumentKind kQuoteKind;
