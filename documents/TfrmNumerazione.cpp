@@ -33,7 +33,7 @@ QWidget* whitePanel(QWidget* parent, const char* name, const QRect& geometry) {
 }
 }  // namespace
 
-TfrmNumerazione::TfrmNumerazione(QWidget* owner) : NumberingDialog(QStringLiteral("frmNumerazione"), owner) {
+TfrmNumerazione::TfrmNumerazione(QWidget* owner) : StartNumberDialog(QStringLiteral("frmNumerazione"), owner) {
   setCaption(QStringLiteral("Impostazione inizio numerazione fatture"));
   setClientSize(420, 373);
   SetGradientBackground(this, QColor(0x5F, 0x9E, 0xA0), Qt::white);
@@ -90,6 +90,6 @@ QString TfrmNumerazione::section() const {
 }
 
 void TfrmNumerazione::FormShow() {
-  NumberingDialog::FormShow();
+  StartNumberDialog::FormShow();
   txtInizio->setFocus();
 }

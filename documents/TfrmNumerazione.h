@@ -2,9 +2,9 @@
 // The numbering dialog of the document editors: the number from which a year's quotes, receipts
 // or invoices are numbered and whether the year follows it, in the configuration section of the
 // kind the opener's marker names ("preventivi": "Numerazione Preventivi").
-#include "common/NumberingDialog.h"
+#include "common/StartNumberDialog.h"
 
-class TfrmNumerazione : public NumberingDialog {
+class TfrmNumerazione : public StartNumberDialog {
   Q_OBJECT
  public:
   explicit TfrmNumerazione(QWidget* owner);

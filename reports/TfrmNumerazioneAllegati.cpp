@@ -45,7 +45,7 @@ QString NumberingSection(const QString& marker) {
 }
 
 TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget* owner)
-    : NumberingDialog(QStringLiteral("frmNumerazioneAllegati"), owner) {
+    : StartNumberDialog(QStringLiteral("frmNumerazioneAllegati"), owner) {
   setCaption(QStringLiteral("Impostazione inizio numerazione Allegati"));
   setClientSize(470, 390);
 

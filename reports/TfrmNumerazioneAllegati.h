@@ -2,13 +2,13 @@
 // The numbering dialog of the four report editors: the number from which the reports of one type
 // are numbered, kept in the configuration file in a section per type. The opener's marker names
 // the type; a marker of no type reads and writes nothing.
-#include "common/NumberingDialog.h"
+#include "common/StartNumberDialog.h"
 
 // The configuration section holding the start number of the reports of a marker ("AllegatoII":
 // "Numerazione Allegati II"); empty for a marker of no report type.
 QString NumberingSection(const QString& marker);
 
-class TfrmNumerazioneAllegati : public NumberingDialog {
+class TfrmNumerazioneAllegati : public StartNumberDialog {
   Q_OBJECT
  public:
   explicit TfrmNumerazioneAllegati(QWidget* owner);

@@ -1,4 +1,4 @@
-#include "common/NumberingDialog.h"
+#include "common/StartNumberDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,13 +18,13 @@ const QString kStartKey = QStringLiteral("Inizio");
 const QString kYearKey = QStringLiteral("Indicazione Anno Solare");
 }  // namespace
 
-NumberingDialog::NumberingDialog(const QString& name, QWidget* owner) : DialogForm(name, owner) {
+StartNumberDialog::StartNumberDialog(const QString& name, QWidget* owner) : DialogForm(name, owner) {
   // Left through its two buttons only; Esc and the window manager's close act as Annulla.
   removeTitleButtons();
   lblMemory = MakeHiddenLabel(this, QStringLiteral("lblMemory"));
 }
 
-void NumberingDialog::attachControls(QLineEdit* start, CommandButton* annulla, CommandButton* applica,
+void StartNumberDialog::attachControls(QLineEdit* start, CommandButton* annulla, CommandButton* applica,
                                      QCheckBox* year) {
   txtInizio = start;
   btnAnnulla = annulla;
@@ -36,7 +36,7 @@ void NumberingDialog::attachControls(QLineEdit* start, CommandButton* annulla, C
   connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
 }
 
-void NumberingDialog::FormShow() {
+void StartNumberDialog::FormShow() {
   try {
     const QString s = section();
     if (!s.isEmpty()) {
@@ -50,7 +50,7 @@ void NumberingDialog::FormShow() {
   if (TrimText(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
 }
 
-void NumberingDialog::btnApplicaClick() {
+void StartNumberDialog::btnApplicaClick() {
   // The field's leaving rule runs before its text is stored, however the button was pressed.
   btnApplica->setFocus();
   try {

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class CommandButton;
 
-class NumberingDialog : public DialogForm {
+class StartNumberDialog : public DialogForm {
   Q_OBJECT
  public:
   // Writes the keys of the section in one rewrite and closes; a failed write keeps the dialog
@@ -19,7 +19,7 @@ class NumberingDialog : public DialogForm {
   void btnAnnullaClick() { close(); }
 
  protected:
-  NumberingDialog(const QString& name, QWidget* owner);
+  StartNumberDialog(const QString& name, QWidget* owner);
   // The controls the dialog built: the start number (an integer entry field that Enter leaves
   // for Applica), the buttons and, for a kind that keeps it, the box of the year.
   void attachControls(QLineEdit* start, CommandButton* annulla, CommandButton* applica, QCheckBox* year = nullptr);
