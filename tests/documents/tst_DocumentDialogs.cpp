@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -37,6 +38,35 @@ class DocumentDialogs : public QObject {
     env->createWindows();
   }
   void cleanup() { env.reset(); }
+
+  // Each tool command opens its window over the editor, freed afterwards; none changes the card.
+  void eachToolOpensItsWindow_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Trova") << "cmdTrova" << "frmTrovaPreventivi";
+    QTest::newRow("In sospeso") << "cmdSospese" << "frmSospesePre";
+    QTest::newRow("Stampa") << "cmdStampa" << "frmStampaPre";
+    QTest::newRow("Esporta") << "cmdEsporta" << "frmExpPreventivi";
+    QTest::newRow("N.") << "cmdNumerazione" << "frmNumerazione";
+    QTest::newRow("Dati impianto") << "cmdDatiImpianto" << "frmDatiImpianto";
+    QTest::newRow("Logo") << "btnLogo" << "frmLogo";
+  }
+  void eachToolOpensItsWindow() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QWidget* w = OpenQuotes();
+    SetTextOf(Control(w, "txtNote"), "nota");
+    QWidget* owner = nullptr;
+    QPointer<QDialog> shown;
+    RunTool(*env, w, command, [&](QDialog* d) {
+      owner = d->parentWidget();
+      shown = d;
+    });
+    QCOMPARE(env->ui.modalsShown, QStringList{window});
+    QCOMPARE(owner, w);
+    QVERIFY(shown.isNull());
+    QCOMPARE(TextOf(Control(w, "txtNote")), QString("nota"));
+  }
 
   // The stored start and year flag shown; Applica writes both keys, other sections kept; the
   // caption and section are the kind's.

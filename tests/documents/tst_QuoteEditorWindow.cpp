@@ -319,11 +319,10 @@ class QuoteEditorWindow : public QObject {
     QVERIFY(env->exists("Velontra.ini"));
   }
 
-  // The windows of the document tools come later: their commands say so and change nothing.
+  // The article pickers come later: their commands say so and change nothing.
   void toolsNotBuiltYetSaySo_data() {
     QTest::addColumn<QString>("command");
-    for (const char* c : {"cmdTrova", "cmdSospese", "cmdStampa", "cmdEsporta", "cmdNumerazione", "cmdDatiImpianto",
-                          "btnLogo", "impMag01", "impMag30"})
+    for (const char* c : {"impMag01", "impMag30"})
       QTest::newRow(c) << c;
   }
   void toolsNotBuiltYetSaySo() {
