@@ -51,11 +51,20 @@ QString controlText(const QWidget* source, const QString& name) {
   return TrimText(FieldText(c));
 }
 
-QString patternText(const QWidget* source, const char* pattern) {
+QString patternText(const FormSource& source, const char* pattern) {
   const QStringList pieces = patternPieces(pattern);
   QString out;
-  for (qsizetype i = 0; i < pieces.size(); ++i) out += i % 2 ? controlText(source, pieces[i]) : pieces[i];
+  for (qsizetype i = 0; i < pieces.size(); ++i) out += i % 2 ? source.text(pieces[i]) : pieces[i];
   return out;
+}
+
+// The largest rectangle of the picture's proportions inside `box`, centred in it.
+QRectF fittedRect(const QRectF& box, const QSize& picture) {
+  if (picture.isEmpty()) return box;
+  const QSizeF size = QSizeF(picture).scaled(box.size(), Qt::KeepAspectRatio);
+  QRectF r(QPointF(), size);
+  r.moveCenter(box.center());
+  return r;
 }
 
 QColor fillOf(const FormElement& e) { return e.fill ? QColor::fromRgba(e.fill) : QColor(Qt::black); }
@@ -66,7 +75,16 @@ constexpr double kMarkOffset = 0.5;
 constexpr FormFont kMarkFont{"Tahoma", 9, false};
 }  // namespace
 
+FormSource ControlSource(const QWidget* window) {
+  return {[window](const QString& name) { return controlText(window, name); },
+          [window](const QString& name) { return Control<QCheckBox>(window, name)->isChecked(); }};
+}
+
 std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize) {
+  return FormDisplayList(ControlSource(source), page, pageSize);
+}
+
+std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage page, const QSizeF& pageSize) {
   const double u = FormUnit(pageSize.width());
   auto rect = [u](double l, double t, double r, double b) {
     return QRectF(QPointF(l * u, t * u), QPointF(r * u, b * u));
@@ -74,10 +92,13 @@ std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, 
   // A text's rectangle runs from its anchor to the printable area's right and bottom edges.
   auto text = [&](double x, double y, const QString& s, const FormFont& f, QColor fill) {
     const QRectF toEdges(QPointF(x * u, y * u), QPointF(pageSize.width(), pageSize.height()));
-    return FormDrawItem{FormDrawItem::Text, toEdges, s, familyOf(f.family), f.size, f.bold, false, fill};
+    FormDrawItem item{FormDrawItem::Text, toEdges, s, familyOf(f.family), f.size, f.bold, false, fill};
+    item.italic = f.italic;
+    return item;
   };
   std::vector<FormDrawItem> items;
   for (const FormElement& e : page) {
+    if (e.onlyWith && source.text(QString::fromLatin1(e.onlyWith)).isEmpty()) continue;
     switch (e.kind) {
       case FormKind::Outline:
         items.push_back({FormDrawItem::Outline, rect(e.x, e.y, e.x2, e.y2)});
@@ -87,7 +108,7 @@ std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, 
         break;
       case FormKind::Check:
         items.push_back({FormDrawItem::Outline, rect(e.x, e.y, e.x + kSquare, e.y + kSquare)});
-        if (Control<QCheckBox>(source, QString::fromLatin1(e.source))->isChecked())
+        if (source.ticked(QString::fromLatin1(e.source)))
           items.push_back(text(e.x + kMarkOffset, e.y, QStringLiteral("X"), kMarkFont, Qt::black));
         break;
       case FormKind::Picture:
@@ -103,6 +124,20 @@ std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, 
         items.push_back(item);
         break;
       }
+      case FormKind::Right: {
+        FormDrawItem item = text(e.x, e.y, patternText(source, e.source), e.font, fillOf(e));
+        item.rect.setRight(e.x2 * u);
+        item.right = true;
+        items.push_back(item);
+        break;
+      }
+      case FormKind::Fitted: {
+        const QImage picture = source.picture(QString::fromLatin1(e.source));
+        FormDrawItem item{FormDrawItem::Picture, fittedRect(rect(e.x, e.y, e.x2, e.y2), picture.size())};
+        item.image = picture;
+        items.push_back(item);
+        break;
+      }
     }
   }
   return items;
@@ -114,6 +149,7 @@ QFont FormItemFont(const FormDrawItem& item) {
   // 1200 dpi); a pixel size would be whole.
   font.setPointSizeF(item.size * 72.0 / 96.0);
   font.setBold(item.bold);
+  font.setItalic(item.italic);
   return font;
 }
 
@@ -131,16 +167,19 @@ void PaintFormItems(QPainter& painter, const std::vector<FormDrawItem>& items, i
         painter.fillRect(item.rect, item.fill);
         break;
       case FormDrawItem::Picture:
-        painter.drawImage(item.rect, QImage(item.text));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(item.rect, item.image.isNull() ? QImage(item.text) : item.image);
         break;
       case FormDrawItem::Text:
         painter.setPen(item.fill);
         painter.setFont(FormItemFont(item));
         // Never wrapped: a left-anchored text is clipped only at the printable area's edges, a
-        // centred one prints whole, past its bounds if it must.
+        // centred or right-aligned one prints whole, past its bounds if it must.
         painter.drawText(item.rect,
                          Qt::AlignTop | Qt::TextSingleLine |
-                             (item.centred ? Qt::AlignHCenter | Qt::TextDontClip : Qt::AlignLeft),
+                             (item.centred ? Qt::AlignHCenter | Qt::TextDontClip
+                              : item.right ? Qt::AlignRight | Qt::TextDontClip
+                                           : Qt::AlignLeft),
                          item.text);
         break;
     }
@@ -150,7 +189,7 @@ void PaintFormItems(QPainter& painter, const std::vector<FormDrawItem>& items, i
 QStringList FormTextSources(FormPage page) {
   QStringList names;
   for (const FormElement& e : page)
-    if (e.kind == FormKind::Text || e.kind == FormKind::Centred) {
+    if (e.kind == FormKind::Text || e.kind == FormKind::Centred || e.kind == FormKind::Right) {
       const QStringList pieces = patternPieces(e.source);
       for (qsizetype i = 1; i < pieces.size(); i += 2) names << pieces[i];
     }
@@ -165,6 +204,11 @@ QStringList FormCheckBoxes(FormPage page) {
 }
 
 bool PrintForm(QWidget* window, const QWidget* source, FormPage page, const QString& copiesText) {
+  return PrintForm(window, ControlSource(source), page, copiesText);
+}
+
+bool PrintForm(QWidget* window, const FormSource& source, FormPage page, const QString& copiesText,
+               const QString& jobName) {
   QString copies = TrimText(copiesText);
   if (copies.isEmpty() || !IsAllDigits(copies)) copies = QStringLiteral("1");
   const std::optional<int> count = DecimalNumber(copies);
@@ -174,6 +218,7 @@ bool PrintForm(QWidget* window, const QWidget* source, FormPage page, const QStr
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(jobName);
   if (!Ui().choosePrinter(window, printer)) return false;
   try {
     printer.setResolution(1200);

@@ -9,7 +9,9 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QImage>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct FormFont {
   const char* family = "Tahoma";
   int size = 9;
   bool bold = false;
+  bool italic = false;
 };
 
 enum class FormKind {
@@ -30,6 +33,9 @@ enum class FormKind {
   Picture,  // the image `source` stretched into (x, y)-(x2, y2)
   Text,     // `source` with its top-left corner at (x, y), one line, never wrapped
   Centred,  // `source` centred between x and x2, its top at y, one line, printed whole
+  Right,    // `source` ending at x2 (x is where it would start, for reading the table), printed whole
+  Fitted,   // the picture `source` of the form's source, whole, as large as fits (x, y)-(x2, y2)
+            // with its proportions kept, centred there
 };
 
 // A text source is a pattern: fixed text with control names in braces,
@@ -42,6 +48,8 @@ struct FormElement {
   // An opaque colour of the element's own for its fill (text or filled rectangle), as 0xAARRGGBB;
   // 0 keeps the canvas fill, opaque black.
   std::uint32_t fill = 0;
+  // A text printed only when this source's text is not empty; nullptr: always.
+  const char* onlyWith = nullptr;
 };
 
 // The rows of a form's table, written as the forms give them.
@@ -62,7 +70,31 @@ constexpr FormElement FormCentred(double x1, double x2, double y, const char* pa
   return {FormKind::Centred, x1, y, x2, 0, pattern, font};
 }
 
+constexpr FormElement FormRight(double x1, double x2, double y, const char* pattern, FormFont font = {}) {
+  return {FormKind::Right, x1, y, x2, 0, pattern, font};
+}
+constexpr FormElement FormFitted(double left, double top, double right, double bottom, const char* picture) {
+  return {FormKind::Fitted, left, top, right, bottom, picture};
+}
+// The element printed only when the text of `source` is not empty.
+constexpr FormElement FormOnlyWith(FormElement e, const char* source) {
+  e.onlyWith = source;
+  return e;
+}
+
 using FormPage = std::span<const FormElement>;
+
+// Where a page's values come from: the trimmed text of a name, whether a box of that name is
+// ticked, the picture of that name. A window's named controls are one such source; a record
+// read by field names is another.
+struct FormSource {
+  std::function<QString(const QString& name)> text;
+  std::function<bool(const QString& name)> ticked = [](const QString&) { return false; };
+  std::function<QImage(const QString& name)> picture = [](const QString&) { return QImage(); };
+};
+// The controls of a window: edit boxes, drop-down lists and labels by their trimmed texts,
+// check boxes by their ticks.
+FormSource ControlSource(const QWidget* window);
 
 // One thing painted, in device pixels. A text's rectangle is the one it is drawn in: from its
 // anchor to the printable area's right and bottom edges, or between its centring bounds down to
@@ -71,12 +103,15 @@ struct FormDrawItem {
   enum Kind { Outline, Filled, Text, Picture };
   Kind kind;
   QRectF rect;
-  QString text;  // a text; the image of a picture
-  QString family;
+  QString text = {};  // a text; the image of a picture
+  QString family = {};
   int size = 0;
   bool bold = false;
   bool centred = false;
-  QColor fill;
+  QColor fill = {};
+  bool right = false;
+  bool italic = false;
+  QImage image = {};  // a picture of the source; a null one is read from `text`
 };
 
 // The layout unit of a printable area `pageWidth` device pixels wide.
@@ -85,6 +120,7 @@ inline double FormUnit(double pageWidth) { return pageWidth / 200.5; }
 // The display list of a page over a printable area of `pageSize` device pixels, reading the
 // controls of `source` now. A name that is not a control of `source` is a programming error.
 std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize);
+std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage page, const QSizeF& pageSize);
 
 // The font of a text item; on a device of d dots per inch it is size × d / 96 pixels high.
 QFont FormItemFont(const FormDrawItem& item);
@@ -104,3 +140,6 @@ QStringList FormCheckBoxes(FormPage page);
 // controls of `source`. From the dialog on, `window` is closed in every case, a failure
 // included; a job that cannot start or end stops the printing with an error message.
 bool PrintForm(QWidget* window, const QWidget* source, FormPage page, const QString& copiesText);
+// The same from any source; the jobs carry `jobName` as their title.
+bool PrintForm(QWidget* window, const FormSource& source, FormPage page, const QString& copiesText,
+               const QString& jobName = {});

@@ -207,7 +207,7 @@ std::vector<ListItem> ListWindow::scan(const std::function<bool(const Record&)>&
     if (keep(record)) items.push_back({line_.build(record), i + 1});
   }
   file.close();
-  SortListItems(items);
+  if (!design_.fileOrder) SortListItems(items);
   return items;
 }
 

@@ -61,6 +61,7 @@ struct ListWindowDesign {
   bool informationNotices = false;
   int lineFontSize = 11;  // Courier New, in points
   const char* printQuestion = nullptr;  // asked before printing; nullptr: the list's usual question
+  bool fileOrder = false;  // the lines in the order of their records, not sorted
 };
 
 class ListWindow : public DialogForm {
@@ -93,7 +94,8 @@ class ListWindow : public DialogForm {
   // Writes the chosen record (read afresh at `position`, from 1) into the window's target.
   virtual void pick(const Record& record, int position) = 0;
 
-  // Reads every record in file order and returns the lines of those `keep` takes, sorted. A file
+  // Reads every record in file order and returns the lines of those `keep` takes, sorted unless
+  // the list keeps file order. A file
   // failure throws AccessError and nothing of the scan is returned.
   std::vector<ListItem> scan(const std::function<bool(const Record&)>& keep) const;
   // Shows the items (sorted) as the list, with the list's item width and scroll bars.

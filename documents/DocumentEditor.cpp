@@ -27,6 +27,9 @@
 #include "documents/DocumentCalculation.h"
 #include "documents/DocumentFields.h"
 #include "documents/DocumentRecord.h"
+#include "documents/TfrmDatiImpianto.h"
+#include "documents/TfrmLogo.h"
+#include "documents/TfrmNumerazione.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 
 const char* const kNotAvailableText = "Questa funzione non \u00e8 ancora disponibile in questa versione del programma.";
@@ -42,6 +45,7 @@ constexpr char kPageLetters[] = "ABCDEF";
 
 const char* const kNotComputed = "I totali non sono stati calcolati.";
 const char* const kNotSaved = "La scheda non \u00e8 stata salvata.";
+const char* const kNotPrinted = "Il documento non \u00e8 stato stampato.";
 const char* const kCompanySection = "Ditta Emittente";
 
 // The issuing company kept between runs: the configuration key of each control, in the order
@@ -296,8 +300,9 @@ struct DocumentTables {
 // The commands every editor of the family carries out itself; the other commands of a kind's
 // bar open windows that are not built yet.
 bool standardCommand(const QString& name) {
-  static const QStringList names{"cmdNuovo", "cmdSalva", "cmdPrimo", "cmdIndietro",
-                                 "cmdAvanti", "cmdUltimo", "cmdGuida", "cmdEsci"};
+  static const QStringList names{"cmdNuovo",   "cmdSalva",   "cmdPrimo",   "cmdIndietro",  "cmdAvanti",
+                                 "cmdUltimo",  "cmdGuida",   "cmdEsci",    "cmdStampa",    "cmdTrova",
+                                 "cmdSospese", "cmdEsporta", "cmdNumerazione"};
   return names.contains(name);
 }
 }  // namespace
@@ -445,6 +450,13 @@ void DocumentEditor::wireCommands() {
   onClick("btnIvaCliente", [this] { btnIvaClienteClick(); });
   onClick("btnCodFiscDitta", [this] { btnCodFiscDittaClick(); });
   onClick("btnCodFiscCliente", [this] { btnCodFiscClienteClick(); });
+  onClick("cmdStampa", [this] { cmdStampaClick(); });
+  onClick("cmdTrova", [this] { cmdTrovaClick(); });
+  onClick("cmdSospese", [this] { cmdSospeseClick(); });
+  onClick("cmdEsporta", [this] { cmdEsportaClick(); });
+  onClick("cmdNumerazione", [this] { cmdNumerazioneClick(); });
+  onClick("btnLogo", [this] { btnLogoClick(); });
+  onClick("cmdDatiImpianto", [this] { cmdDatiImpiantoClick(); });
   for (const PageArrow& a : kPageArrows)
     onClick(a.arrow, [this, a] {
       showPage(a.page);
@@ -452,7 +464,7 @@ void DocumentEditor::wireCommands() {
     });
   for (int r = 1; r <= kDocumentRows; ++r) onClick(rowCell("impMag", r).toLatin1().constData(), [this, r] { impMagClick(r); });
   // The windows of the document tools are not built yet: their commands say so.
-  QStringList notBuilt{"cmdDatiImpianto", "btnLogo"};
+  QStringList notBuilt;
   for (const CommandDesign& c : kind_.commands) {
     const QString name = QString::fromLatin1(c.name);
     if (c.caption && name != QLatin1String("lblPosizione") && !standardCommand(name) && !kind_.ownsCommand(name))
@@ -591,8 +603,16 @@ bool DocumentEditor::cardIsComplete() {
 }
 
 bool DocumentEditor::prepareSave() {
-  const QString notSaved = QStringLiteral("\n\r\n\r") + QString::fromUtf8(kNotSaved);
-  // A figure the record would cut is not stored: cut, it would be another number.
+  if (!figuresFit(QString::fromUtf8(kNotSaved))) return false;
+  // The summaries read the date at fixed places: always two digits for day and month.
+  QWidget* date = control(QStringLiteral("txtData"));
+  SetFieldText(date, Formats::dateText(Formats::parseDate(TrimText(FieldText(date)))));
+  return true;
+}
+
+bool DocumentEditor::figuresFit(const QString& consequence) {
+  const QString notSaved = QStringLiteral("\n\r\n\r") + consequence;
+  // A figure the record would cut is not stored or printed: cut, it would be another number.
   for (int r = 1; r <= kDocumentRows; ++r) {
     for (const RowCell& c : kRowCells) {
       if (!c.exit) continue;  // a text is cut on storing, as it was always cut in its cell
@@ -618,11 +638,24 @@ bool DocumentEditor::prepareSave() {
       return false;
     }
   }
-  // The summaries read the date at fixed places: always two digits for day and month.
-  QWidget* date = control(QStringLiteral("txtData"));
-  SetFieldText(date, Formats::dateText(Formats::parseDate(TrimText(FieldText(date)))));
   return true;
 }
+
+void DocumentEditor::cmdStampaClick() {
+  // Printed figures belong together: the amounts and totals of the rows as they stand now.
+  const QString notPrinted = QString::fromUtf8(kNotPrinted);
+  if (!calculate(notPrinted) || !figuresFit(notPrinted)) return;
+  openPrint();
+}
+
+void DocumentEditor::openPrint() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
+void DocumentEditor::cmdTrovaClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
+void DocumentEditor::cmdSospeseClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
+void DocumentEditor::cmdEsportaClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
+
+void DocumentEditor::cmdNumerazioneClick() { TfrmNumerazione::open(this, QString::fromLatin1(kind_.marker)); }
+void DocumentEditor::btnLogoClick() { TfrmLogo::open(this); }
+void DocumentEditor::cmdDatiImpiantoClick() { TfrmDatiImpianto::open(this, QString::fromLatin1(kind_.marker)); }
 
 void DocumentEditor::cmdGuidaClick() {
   HelpWindowFill(this, LoadHelpTopic(QStringLiteral(":/help/documents.txt"), QStringLiteral("documenti")));

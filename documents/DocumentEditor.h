@@ -32,6 +32,17 @@ class DocumentEditor : public ArchiveEditor {
   void btnIvaClienteClick();
   void btnCodFiscDittaClick();
   void btnCodFiscClienteClick();
+  // The kind's tools. Print calculates first, as Save does: a card that does not compute or
+  // holds a figure the record would cut is not printed. A kind without its own windows says the
+  // command is not available.
+  void cmdStampaClick();
+  virtual void cmdTrovaClick();
+  virtual void cmdSospeseClick();
+  virtual void cmdEsportaClick();
+  // The dialogs every kind shares: the start number, the logo, the plant summary.
+  void cmdNumerazioneClick();
+  void btnLogoClick();
+  void cmdDatiImpiantoClick();
   // Shows page `page` of the rows (0 to 5) alone.
   void showPage(int page);
   int shownPage() const { return page_; }
@@ -52,12 +63,16 @@ class DocumentEditor : public ArchiveEditor {
   // Save refuses figures that the record would cut and writes the date as dd/mm/yyyy.
   bool prepareSave() override;
   void revealField(QWidget* field) override;
+  // The kind's print window over this editor, shown modally and freed.
+  virtual void openPrint();
 
  private:
   void buildStartPanel();
   void arrange();
   void wireCommands();
   bool calculate(const QString& consequence);
+  // False, with a warning ending in `consequence`, when a figure would not fit its field.
+  bool figuresFit(const QString& consequence);
   // Shows the page of a row's field and gives it the focus, then warns.
   void refuseField(QWidget* field, const QString& text);
 

@@ -97,6 +97,7 @@ const DocumentKind kQuoteKind{
     .ofTheDocument = "del preventivo",
     .commands = kQuoteCommands,
     .hints = kQuoteHints,
+    .tools = &kQuoteTools,
 };
 
 const DocumentKind kReceiptKind{
@@ -116,6 +117,7 @@ const DocumentKind kReceiptKind{
     .commands = kPaidDocumentCommands,
     .hints = kReceiptHints,
     .ownCommands = kPaidDocumentOwnCommands,
+    .tools = &kReceiptTools,
 };
 
 const DocumentKind kInvoiceKind{
@@ -134,6 +136,7 @@ const DocumentKind kInvoiceKind{
     .ofTheDocument = "della fattura",
     .commands = kPaidDocumentCommands,
     .hints = kInvoiceHints,
+    .tools = &kInvoiceTools,
 };
 
 bool DocumentKind::ownsCommand(const QString& name) const {

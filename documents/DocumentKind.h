@@ -8,6 +8,7 @@
 
 #include "common/CardLayout.h"
 #include "common/Hints.h"
+#include "documents/DocumentTools.h"
 
 struct DocumentKind {
   const char* objectName;  // frmPreventivi
@@ -34,6 +35,8 @@ struct DocumentKind {
   std::span<const char* const> ownCommands = {};
 
   bool ownsCommand(const QString& name) const;
+  // The words of the kind's print, search, pending list and export.
+  const DocumentToolTexts* tools = nullptr;
 };
 
 extern const DocumentKind kQuoteKind;

@@ -45,12 +45,9 @@ QString NumberingSection(const QString& marker) {
 }
 
 TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget* owner)
-    : DialogForm(QStringLiteral("frmNumerazioneAllegati"), owner) {
+    : StartNumberDialog(QStringLiteral("frmNumerazioneAllegati"), owner) {
   setCaption(QStringLiteral("Impostazione inizio numerazione Allegati"));
   setClientSize(470, 390);
-  // Left through its two buttons only; Esc and the window manager's close act as Annulla.
-  removeTitleButtons();
-  lblMemory = MakeHiddenLabel(this, QStringLiteral("lblMemory"));
 
   auto* shpInfo = new QGroupBox(this);
   shpInfo->setObjectName(QStringLiteral("shpInfo"));
@@ -81,21 +78,18 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget* owner)
   grpNumerazione->setObjectName(QStringLiteral("grpNumerazione"));
   grpNumerazione->setGeometry(140, 24, 280, 76);
   grpNumerazione->setFont(Fonts::verdana(11));
-  txtInizio = MakeEdit(grpNumerazione, QStringLiteral("txtInizio"), {20, 32, 240, 28}, Fonts::verdana(12, true));
-  txtInizio->setText(QStringLiteral("1"));
+  auto* start = MakeEdit(grpNumerazione, QStringLiteral("txtInizio"), {20, 32, 240, 28}, Fonts::verdana(12, true));
 
-  btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 338, 160, 36});
-  btnApplica = MakeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), {298, 338, 160, 36});
-  for (CommandButton* b : {btnAnnulla, btnApplica}) {
+  auto* annulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 338, 160, 36});
+  auto* applica = MakeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), {298, 338, 160, 36});
+  for (CommandButton* b : {annulla, applica}) {
     b->setFont(Fonts::verdana(11));
     b->setCursor(Qt::PointingHandCursor);
   }
-  AttachIntegerEntry(txtInizio, QStringLiteral("effInizio"), btnApplica);
+  attachControls(start, annulla, applica);
   // The buttons first: a number read from the file and never entered is stored as it was read.
   setTabOrder(btnAnnulla, btnApplica);
   setTabOrder(btnApplica, txtInizio);
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-  connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
   btnAnnulla->setFocus();
   if (owner) move(owner->geometry().center() - rect().center());
 }
@@ -108,28 +102,3 @@ void TfrmNumerazioneAllegati::open(QWidget* owner, const QString& marker) {
 }
 
 QString TfrmNumerazioneAllegati::section() const { return NumberingSection(lblMemory->text()); }
-
-void TfrmNumerazioneAllegati::FormShow() {
-  try {
-    if (!section().isEmpty()) txtInizio->setText(ConfigurationFile().readString(section(), kKey));
-  } catch (const AccessError&) {
-    ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
-  }
-  if (TrimText(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
-}
-
-void TfrmNumerazioneAllegati::btnApplicaClick() {
-  // The field's leaving rule runs before its text is stored, however the button was pressed.
-  btnApplica->setFocus();
-  try {
-    if (!section().isEmpty()) {
-      IniFile ini = ConfigurationFile();
-      ini.writeString(section(), kKey, TrimText(txtInizio->text()));
-    }
-  } catch (const AccessError&) {
-    // Nothing was stored: the dialog stays open, so the number can be applied again.
-    ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
-    return;
-  }
-  close();
-}

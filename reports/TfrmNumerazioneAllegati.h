@@ -2,17 +2,13 @@
 // The numbering dialog of the four report editors: the number from which the reports of one type
 // are numbered, kept in the configuration file in a section per type. The opener's marker names
 // the type; a marker of no type reads and writes nothing.
-#include "common/Forms.h"
-
-class QLabel;
-class QLineEdit;
-class CommandButton;
+#include "common/StartNumberDialog.h"
 
 // The configuration section holding the start number of the reports of a marker ("AllegatoII":
 // "Numerazione Allegati II"); empty for a marker of no report type.
 QString NumberingSection(const QString& marker);
 
-class TfrmNumerazioneAllegati : public DialogForm {
+class TfrmNumerazioneAllegati : public StartNumberDialog {
   Q_OBJECT
  public:
   explicit TfrmNumerazioneAllegati(QWidget* owner);
@@ -21,16 +17,6 @@ class TfrmNumerazioneAllegati : public DialogForm {
   // and the caption of its type, shown modally and freed.
   static void open(QWidget* owner, const QString& marker);
 
-  void btnApplicaClick();
-  void btnAnnullaClick() { close(); }
-
  protected:
-  void FormShow() override;
-
- private:
-  QString section() const;
-  QLabel* lblMemory;
-  QLineEdit* txtInizio;
-  CommandButton* btnAnnulla;
-  CommandButton* btnApplica;
+  QString section() const override;
 };

@@ -6,6 +6,13 @@ class TfrmPreventivi : public DocumentEditor {
   Q_OBJECT
  public:
   TfrmPreventivi();
+
+  void cmdTrovaClick() override;
+  void cmdSospeseClick() override;
+  void cmdEsportaClick() override;
+
+ protected:
+  void openPrint() override;
 };
 
 extern TfrmPreventivi* frmPreventivi;

@@ -313,15 +313,16 @@ class QuoteEditorWindow : public QObject {
     QVERIFY(env->exists("Velontra.ini"));
   }
 
-  // The windows of the document tools come later: their commands say so and change nothing.
+  // The receipt's search, unpaid list, print and export come later: their commands say so and
+  // change nothing.
   void toolsNotBuiltYetSaySo_data() {
     QTest::addColumn<QString>("command");
-    for (const char* c : {"cmdTrova", "cmdSospese", "cmdStampa", "cmdEsporta", "cmdNumerazione", "cmdDatiImpianto",
-                          "btnLogo"})
+    for (const char* c : {"cmdTrova", "cmdSospese", "cmdStampa", "cmdEsporta"})
       QTest::newRow(c) << c;
   }
   void toolsNotBuiltYetSaySo() {
     QFETCH(QString, command);
+    if (CurrentKind().window == QLatin1String("frmPreventivi")) QSKIP("the quote's tools are built");
     w = OpenDocuments();
     set("txtQuant30", "3");
     set("memImpianto", "Caldaia");

@@ -1,0 +1,14 @@
+#pragma once
+#include "documents/DocumentEditor.h"
+#include "documents/DocumentExport.h"
+
+// The export of the year's quotes to Preventivi.xls.
+class TfrmExpPreventivi : public DocumentExport {
+  Q_OBJECT
+ public:
+  explicit TfrmExpPreventivi(QWidget* owner);
+
+  // What the quote editor's command does: a new window owned by the editor, shown modally and
+  // freed.
+  static void open(DocumentEditor* editor);
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "documents/DocumentEditor.h"
+#include "documents/DocumentLists.h"
+
+// The list of the year's pending quotes.
+class TfrmSospesePre : public DocumentPendingList {
+  Q_OBJECT
+ public:
+  explicit TfrmSospesePre(QWidget* owner);
+
+  // What the quote editor's command does: a new window owned by the editor, shown modally and
+  // freed.
+  static void open(DocumentEditor* editor);
+};

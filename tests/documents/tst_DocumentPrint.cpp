@@ -1,0 +1,273 @@
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/FormPrintout.h"
+#include "documents/DocumentEditor.h"
+#include "documents/DocumentLogo.h"
+#include "documents/DocumentPrint.h"
+#include "tests/documents/ToolFixtures.h"
+#include "tests/support/PageFrame.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TestMain.h"
+
+// The print of a document: the editor's Print calculates, then the window prints the card as the
+// one-page form, once a job per copy.
+class DocumentPrint : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+
+  static void setCopies(QDialog* d, const QString& copies) { Control<QLineEdit>(d, "txtCopie")->setText(copies); }
+
+  // The display list of the card the editor shows, as the print reads it, on an A4 page of
+  // 1,200 dpi in portrait.
+  static std::vector<FormDrawItem> displayList(QWidget* editor, const DocumentKind& kind) {
+    const Record record = static_cast<DocumentEditor*>(editor)->cardRecord();
+    FormSource source{[&record](const QString& field) { return record.text(field); }};
+    source.picture = [](const QString&) { return DefaultLogo(); };
+    return FormDisplayList(source, DocumentPage(kind), QSizeF(9921, 14031));
+  }
+
+  // The texts of a display list with their anchors in u: left edge, or right edge for a text
+  // aligned right, or centre for a centred one.
+  struct Placed {
+    QString text;
+    char align;
+    double x, y;
+    int size;
+    bool bold;
+  };
+  static QList<Placed> placedTexts(const std::vector<FormDrawItem>& items) {
+    const double u = 9921 / 200.5;
+    QList<Placed> out;
+    for (const FormDrawItem& i : items) {
+      if (i.kind != FormDrawItem::Text) continue;
+      const char align = i.centred ? 'C' : i.right ? 'R' : 'L';
+      const double x = i.centred ? i.rect.center().x() : i.right ? i.rect.right() : i.rect.left();
+      out.append({i.text, align, x / u, i.rect.top() / u, i.size, i.bold});
+    }
+    return out;
+  }
+
+ private slots:
+  void init() {
+    env = std::make_unique<TestEnv>();
+    env->createWindows();
+  }
+  void cleanup() { env.reset(); }
+
+  // Card C after the print's calculation: the texts the table names, exactly, where the
+  // form places them.
+  void cardCPrintsItsTextsInPlace_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("align");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    const struct {
+      const char* text;
+      char align;
+      double x, y;
+      int size;
+      bool bold;
+    } rows[] = {
+        {"PREVENTIVO N. 1", 'L', 96, 15, 12, true},
+        {"Data emissione: 15/03/2024", 'L', 96, 20, 12, true},
+        {"Termo Srl", 'L', 12, 64, 12, true},
+        {"P.I. 01234567890  C.F. 01234567890", 'L', 12, 76, 12, true},
+        {"Spettabile", 'L', 94, 29, 12, false},
+        {"Rossi Mario", 'L', 94, 33, 12, true},
+        {"20100 Milano MI", 'L', 94, 41, 12, true},
+        {"Partita IVA:    09876543210", 'L', 94, 51, 12, false},
+        {"Riferimenti:", 'L', 94, 57, 12, true},
+        {"Sostituzione caldaia", 'L', 94, 61, 12, false},
+        {"Pagamento:", 'L', 96, 69, 10, true},
+        {"Quant.", 'L', 13, 96, 10, true},
+        {"Prezzo", 'L', 141.5, 96, 10, true},
+        {"Imp. tot.", 'L', 169.2, 96, 10, true},
+        {"2", 'C', 17.5, 102, 9, true},
+        {"19,99", 'R', 154.2, 102, 9, true},
+        {"10", 'C', 161, 102, 9, true},
+        {"35,982", 'R', 185, 102, 9, true},
+        {"1", 'C', 17.5, 106, 9, true},
+        {"12,50", 'R', 185, 106, 9, true},
+        {"0,9999", 'R', 185, 110, 9, true},
+        {"50,00", 'R', 185, 114, 9, true},
+        {"TOTALE IMPONIBILE", 'L', 15.3, 225.5, 9, true},
+        {"TOTALE PREVENTIVO", 'L', 157.5, 225.5, 9, true},
+        {"49,48", 'R', 42, 231, 12, true},
+        {"22", 'C', 50.5, 231, 12, true},
+        {"10,89", 'R', 87, 231, 12, true},
+        {"60,37", 'R', 119, 231, 12, true},
+        {"50,00", 'R', 151, 231, 12, true},
+        {"110,37", 'R', 185, 231, 12, true},
+        {"TIPOLOGIA IMPIANTO:", 'L', 13, 238.5, 8, true},
+        {"Gruppi termici o caldaie", 'L', 15, 241.5, 8, false},
+        {"24 (kW)", 'L', 102.5, 241.5, 8, false},
+        {"Tutti gli importi sono espressi in euro e decimali di euro.", 'L', 12, 261, 10, false},
+        {"CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO.", 'L', 12, 270.6, 8, true},
+    };
+    for (const auto& r : rows)
+      QTest::addRow("%s at %g", r.text, r.y) << QString::fromUtf8(r.text) << QChar(r.align) << r.x << r.y << r.size
+                                              << r.bold;
+  }
+  void cardCPrintsItsTextsInPlace() {
+    QFETCH(QString, text);
+    QFETCH(QChar, align);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QWidget* w = OpenQuotes();
+    FillCardC(w);
+    // Printing runs the calculation; the print dialog is cancelled here.
+    env->ui.printAccepted = false;
+    RunTool(*env, w, "cmdStampa", [](QDialog* d) { QTest::mouseClick(Control<QPushButton>(d, "btnStampa"), Qt::LeftButton); });
+    // A price and an amount may read the same: the text is found where the table places it.
+    bool found = false;
+    for (const Placed& p : placedTexts(displayList(w, kQuoteKind)))
+      found = found || (p.text == text && qAbs(p.y - y) < 0.01 && QChar(p.align) == align && qAbs(p.x - x) < 0.01 &&
+                        p.size == size && p.bold == bold);
+    QVERIFY(found);
+  }
+
+  // The client's fiscal-code line is left out and its place stays empty; every one of the thirty
+  // rows has its place whatever it holds.
+  void missingLinesKeepTheirPlaces() {
+    QWidget* w = OpenQuotes();
+    FillCardC(w);
+    const QList<Placed> texts = placedTexts(displayList(w, kQuoteKind));
+    for (const Placed& p : texts) QVERIFY(!p.text.startsWith("Codice fiscale:"));
+    QList<double> rowYs;
+    for (const Placed& p : texts)
+      if (p.align == 'R' && p.size == 9 && qAbs(p.x - 185) < 0.01) rowYs << p.y;
+    QCOMPARE(rowYs.size(), 30);
+    for (int n = 1; n <= 30; ++n) QVERIFY(qAbs(rowYs[n - 1] - (102 + 4 * (n - 1))) < 0.01);
+  }
+
+  // An empty card prints the fixed texts, the company's tax line and the unit of the power.
+  void anEmptyCardPrintsTheFixedTexts() {
+    QWidget* w = OpenQuotes();
+    QStringList texts;
+    for (const Placed& p : placedTexts(displayList(w, kQuoteKind))) texts << p.text;
+    for (const char* fixed : {"PREVENTIVO N. ", "Data emissione: ", "P.I.   C.F. ", "Spettabile", " (kW)", "  "})
+      QVERIFY2(texts.contains(QString::fromUtf8(fixed)), fixed);
+    QVERIFY(!texts.contains("Partita IVA:    "));
+  }
+
+  // The page draws its 34 rectangles, the logo first and inside its place.
+  void thePageHasItsRectanglesAndLogo() {
+    QWidget* w = OpenQuotes();
+    const std::vector<FormDrawItem> items = displayList(w, kQuoteKind);
+    QCOMPARE(items.front().kind, FormDrawItem::Picture);
+    int outlines = 0, filled = 0;
+    for (const FormDrawItem& i : items) {
+      outlines += i.kind == FormDrawItem::Outline;
+      filled += i.kind == FormDrawItem::Filled;
+    }
+    // Four rectangles are filled and then outlined; the rule is filled only.
+    QCOMPARE(outlines, 33);
+    QCOMPARE(filled, 4);
+  }
+
+  // Copies "2": the card is calculated, then two jobs of one A4 page each, named after the quote.
+  void twoCopiesAreTwoOnePageJobs() {
+    QWidget* w = OpenQuotes();
+    FillCardC(w);
+    RunTool(*env, w, "cmdStampa", [](QDialog* d) {
+      setCopies(d, "2");
+      QTest::mouseClick(Control<QPushButton>(d, "btnStampa"), Qt::LeftButton);
+      QVERIFY(!d->isVisible());
+    });
+    QCOMPARE(TextOf(Control(w, "txtTotFattura")), QString("110,37"));
+    const QString first = env->ui.printFiles.value(0);
+    const QString second = first.left(first.size() - 4) + " (2).pdf";
+    QCOMPARE(PdfPageCount(first), 1);
+    QCOMPARE(PdfPageCount(second), 1);
+    QVERIFY(ToolOutput("pdfinfo", {first}).contains("Preventivo n. 1"));
+    // On paper, the anchors within half a unit of the frame's own measure.
+    const QImage page = PdfPageImage(first, 100);
+    const std::optional<PageFrame> frame = FindFrame(page);
+    QVERIFY(frame);
+    const struct {
+      const char* word;
+      char edge;
+      double x, y;
+    } anchors[] = {{"PREVENTIVO", 'L', 96, 15}, {"Spettabile", 'L', 94, 29}, {"35,982", 'R', 185, 102},
+                   {"110,37", 'R', 185, 231}, {"TIPOLOGIA", 'L', 13, 238.5}, {"CONTRIBUTI", 'L', 12, 270.6}};
+    const QList<PdfWord> words = PdfWords(first);
+    for (const auto& a : anchors) {
+      bool seen = false;
+      for (const PdfWord& word : words) {
+        if (word.text != QLatin1String(a.word)) continue;
+        const QPointF at = frame->place(a.edge == 'R' ? word.right : word.x, word.y, 100);
+        if (qAbs(at.y() - a.y) > 1.5) continue;
+        seen = true;
+        QVERIFY2(qAbs(at.x() - a.x) < 0.5, qPrintable(QStringLiteral("%1 at x %2").arg(a.word).arg(at.x())));
+        QVERIFY2(qAbs(at.y() - a.y) < 0.5, qPrintable(QStringLiteral("%1 at y %2").arg(a.word).arg(at.y())));
+      }
+      QVERIFY2(seen, a.word);
+    }
+  }
+
+  // Copies "0" prints nothing and closes; a cancelled print dialog prints nothing and stays.
+  void noCopiesOrACancelledDialogPrintNothing_data() {
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("copies 0") << "0" << true << false;
+    QTest::newRow("cancelled") << "1" << false << true;
+  }
+  void noCopiesOrACancelledDialogPrintNothing() {
+    QFETCH(QString, copies);
+    QFETCH(bool, accepted);
+    QFETCH(bool, stays);
+    QWidget* w = OpenQuotes();
+    env->ui.printAccepted = accepted;
+    bool open = false;
+    RunTool(*env, w, "cmdStampa", [&](QDialog* d) {
+      setCopies(d, copies);
+      QTest::mouseClick(Control<QPushButton>(d, "btnStampa"), Qt::LeftButton);
+      open = d->isVisible();
+    });
+    QCOMPARE(open, stays);
+    QVERIFY(QDir(env->ui.printFolder).entryList(QDir::Files).isEmpty());
+  }
+
+  // A card that does not compute is not printed: the warning names the row, no window opens.
+  void aCardThatDoesNotComputeIsNotPrinted() {
+    QWidget* w = OpenQuotes();
+    FillCardC(w);
+    SetTextOf(Control(w, "txtPrezzo03"), "abc");
+    ClickCommand(w, "cmdStampa");
+    QVERIFY(env->ui.modalsShown.isEmpty());
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8("Attenzione: la riga 3 contiene un valore non numerico."
+                                                         "\n\r\n\rIl documento non è stato stampato."));
+  }
+
+  // A wide red logo is printed whole in its place, proportions kept, centred: red from x 12 to
+  // 90 and from y 24 to 48.
+  void aWideLogoIsFittedIntoItsPlace() {
+    QImage red(600, 184, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(env->path("Logo.bmp"), "BMP"));
+    QWidget* w = OpenQuotes();
+    RunTool(*env, w, "cmdStampa", [](QDialog* d) { QTest::mouseClick(Control<QPushButton>(d, "btnStampa"), Qt::LeftButton); });
+    const QImage page = PdfPageImage(env->ui.printFiles.value(0), 100);
+    const std::optional<PageFrame> frame = FindFrame(page);
+    QVERIFY(frame);
+    const auto isRed = [&](double x, double y) {
+      const QColor c = page.pixelColor(frame->pixel(x, y).toPoint());
+      return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    };
+    for (auto [x, y] : {std::pair{13.0, 25.0}, {51.0, 36.0}, {89.0, 47.0}}) QVERIFY(isRed(x, y));
+    for (auto [x, y] : {std::pair{51.0, 22.5}, {51.0, 49.5}, {92.0, 36.0}}) QVERIFY(!isRed(x, y));
+  }
+};
+
+VELONTRA_TEST(DocumentPrint)
+#include "tst_DocumentPrint.moc"
