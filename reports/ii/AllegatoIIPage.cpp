@@ -1,30 +1,13 @@
 #include "reports/ii/AllegatoIIPage.h"
 
+#include "reports/ReportPage.h"
+
 namespace {
-constexpr FormFont kHeading{"Tahoma", 11, true};
-constexpr FormFont kPageLine{"Tahoma", 10, false};
-constexpr FormFont kBold{"Tahoma", 9, true};
+using namespace ReportPage;
 
-// Outlines first (the frame, the squares with their marks, the measurement cells, the boxes of
-// the notes), then the texts from the top down, then the signature lines. Nothing overlaps but
-// the marks, which fall inside their squares.
-constexpr FormElement kPage[] = {
-    FormOutline(10, 10, 189, 274),
-
-    // Titolo di responsabilit\u00e0
-    FormCheck("chkProprietario", 40, 46), FormCheck("chkOccupante", 60, 46), FormCheck("chkAmministratore", 80, 46),
-    FormCheck("chkTerzo", 120, 46),
-    // B
-    FormCheck("chkConformeSi", 70, 63), FormCheck("chkConformeNo", 76, 63),
-    FormCheck("chkLibUsoSi", 170, 63), FormCheck("chkLibUsoNo", 176, 63),
-    FormCheck("chkLibImpiantoSi", 70, 67), FormCheck("chkLibImpiantoNo", 76, 67),
-    FormCheck("chkLibCompilatoSi", 170, 67), FormCheck("chkLibCompilatoNo", 176, 67),
-    // C
-    FormCheck("chkRiscaldaNR", 92, 76), FormCheck("chkRiscaldaAS", 112, 76), FormCheck("chkRiscaldaFI", 126, 76),
-    FormCheck("chkRiscaldaAD", 143, 76), FormCheck("chkRiscaldaCC", 163, 76),
-    FormCheck("chkAcsNR", 92, 80), FormCheck("chkAcsAS", 112, 80), FormCheck("chkAcsFI", 126, 80),
-    FormCheck("chkAcsAD", 143, 80), FormCheck("chkAcsCC", 163, 80),
-    // D, the left questions under their heads at x 70, 76, 82 and the right ones at 170, 176, 182
+// D, the left questions under their heads at x 70, 76, 82 and the right ones at 170, 176, 182;
+// E, the generator, the service, the fuel, the smoke exhaust and the checks.
+constexpr FormElement kSquaresDE[] = {
     FormCheck("chkLocaleSi", 70, 89), FormCheck("chkLocaleNo", 76, 89), FormCheck("chkLocaleNc", 82, 89),
     FormCheck("chkFumoSi", 170, 89), FormCheck("chkFumoNo", 176, 89), FormCheck("chkFumoNc", 182, 89),
     FormCheck("chkGeneratoriSi", 70, 93), FormCheck("chkGeneratoriNo", 76, 93), FormCheck("chkGeneratoriNc", 82, 93),
@@ -34,7 +17,6 @@ constexpr FormElement kPage[] = {
     FormCheck("chkPerditeSi", 170, 97), FormCheck("chkPerditeNo", 176, 97), FormCheck("chkPerditeNc", 182, 97),
     FormCheck("chkDimensioniSi", 70, 101), FormCheck("chkDimensioniNo", 76, 101), FormCheck("chkDimensioniNc", 82, 101),
     FormCheck("chkTenutaSi", 170, 101), FormCheck("chkTenutaNo", 176, 101), FormCheck("chkTenutaNc", 182, 101),
-    // E, the generator, the service, the fuel and the smoke exhaust
     FormCheck("chkSingolo", 80, 110), FormCheck("chkModulare", 122, 110),
     FormCheck("chkTubo", 80, 114), FormCheck("chkCalda", 122, 114),
     FormCheck("chkInvernale", 12, 125), FormCheck("chkAcs", 55, 125),
@@ -48,80 +30,24 @@ constexpr FormElement kPage[] = {
     FormCheck("chkNaturale", 55, 141), FormCheck("chkForzata", 72, 141),
     FormCheck("chkRiflussoSi", 170, 141), FormCheck("chkRiflussoNo", 176, 141), FormCheck("chkRiflussoNc", 182, 141),
     FormCheck("chkUniSi", 170, 145), FormCheck("chkUniNo", 176, 145), FormCheck("chkUniNc", 182, 145),
-    // F, the check-list, and whether the plant may work
-    FormCheck("chkValvole", 47, 174), FormCheck("chkIsolamento", 47, 178), FormCheck("chkTrattamento", 47, 182),
-    FormCheck("chkSostituzione", 47, 186),
-    FormCheck("chkFunzionaSi", 48, 228), FormCheck("chkFunzionaNo", 58, 228),
+};
 
-    // The measurement cells of E
+constexpr FormElement kCells[] = {
     FormOutline(12, 149, 30, 161), FormOutline(30, 149, 48, 161), FormOutline(48, 149, 64, 161),
     FormOutline(64, 149, 80, 161), FormOutline(80, 149, 104, 161), FormOutline(104, 149, 120, 161),
     FormOutline(120, 149, 140, 161), FormOutline(140, 149, 160, 161), FormOutline(160, 149, 187, 161),
-    // The boxes of the observations, recommendations and prescriptions
-    FormOutline(12, 191, 187, 200), FormOutline(12, 200, 187, 209), FormOutline(12, 209, 187, 218),
+};
 
+constexpr FormElement kHead[] = {
     FormText(142, 12, "ALLEGATO II (Art. 2)", kHeading),
     FormText(12, 16, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 1 (gruppi termici)", kHeading),
-    FormText(142, 16.2, "Pagina (1) :  {txtPagina}  di  {txtPagTot}", kPageLine),
+};
 
-    FormText(12, 22, "A. DATI IDENTIFICATIVI", kBold),
-    FormText(45, 22, "Codice catasto: {txtCatasto}"),
-    FormText(12, 26, "Impianto:", kBold),
-    FormText(27, 26, "di Potenza termica nominale totale max {txtPotenzaMax} (kW)     sito nel Comune: "
-        "{txtComuneImp}  Prov. {txtProvImp}"),
-    FormText(12, 30, "Indirizzo: {txtIndirizzoImp} N. {txtNumImp}  Palazzo: {txtPalImp}  Scala: {txtScaImp}  "
-        "Interno: {txtIntImp}"),
-    FormText(12, 34, "Responsabile dell'impianto:", kBold),
-    FormText(50, 34, "Cognome:"),
-    FormText(63, 34, "{txtCognomeResp}", kBold),
-    FormText(105, 34, "Nome:"),
-    FormText(115, 34, "{txtNomeResp}", kBold),
-    FormText(153, 34, "C.F.  {txtCodFiscResp}", kBold),
-    FormText(12, 38, "Ragione Sociale:  {txtRagioneResp}"),
-    FormText(153, 38, "P.IVA:  {txtIvaResp}", kBold),
-    FormText(12, 42, "Indirizzo:  {txtIndirizzoResp}  N. {txtNumResp}   Comune: {txtComuneResp}   Prov. {txtProvResp}"),
-    FormText(12, 46, "Titolo di responsabilit\u00e0:"),
-    FormText(44, 46, "Proprietario"),
-    FormText(64, 46, "Occupante"),
-    FormText(84, 46, "Amministratore Condominio"),
-    FormText(124, 46, "Terzo Responsabile"),
-    FormText(12, 50, "Impresa manutentrice:", kBold),
-    FormText(44, 50, "Ragione Sociale:  {txtRagioneMan}"),
-    FormText(153, 50, "P.IVA:  {txtIvaMan}"),
-    FormText(12, 54, "Indirizzo:  {txtIndirizzoMan}  N. {txtNumMan}   Comune: {txtComuneMan}   Prov. {txtProvMan}"),
-
-    FormText(12, 59, "B. DOCUMENTAZIONE TECNICA A CORREDO", kBold),
-    FormText(70, 59, "S\u00ec"),
-    FormText(76, 59, "No"),
-    FormText(170, 59, "S\u00ec"),
-    FormText(176, 59, "No"),
-    FormText(12, 63, "Dichiarazione di conformit\u00e0 presente:"),
-    FormText(110, 63, "Libretti uso/manutenzione generatore presenti:"),
-    FormText(12, 67, "Libretto impianto presente:"),
-    FormText(110, 67, "Libretto compilato in tutte le sue parti:"),
-
-    FormText(12, 72, "C. TRATTAMENTO DELL'ACQUA", kBold),
-    FormText(12, 76, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)"),
-    FormText(58, 76, "Trattamento in riscaldamento:"),
-    FormText(96, 76, "Non richiesto"),
-    FormText(116, 76, "Assente"),
-    FormText(130, 76, "Filtrazione"),
-    FormText(147, 76, "Addolcimento"),
-    FormText(167, 76, "Condiz. chimico"),
-    FormText(58, 80, "Trattamento in ACS:"),
-    FormText(96, 80, "Non richiesto"),
-    FormText(116, 80, "Assente"),
-    FormText(130, 80, "Filtrazione"),
-    FormText(147, 80, "Addolcimento"),
-    FormText(167, 80, "Condiz. chimico"),
-
+constexpr FormElement kTitleD[] = {
     FormText(12, 85, "D. CONTROLLO DELL'IMPIANTO", kBold),
-    FormText(70, 85, "S\u00ec"),
-    FormText(76, 85, "No"),
-    FormText(82, 85, "Nc"),
-    FormText(170, 85, "S\u00ec"),
-    FormText(176, 85, "No"),
-    FormText(182, 85, "Nc"),
+};
+
+constexpr FormElement kTextsDE[] = {
     FormText(12, 89, "Per installazione interna - in locale idoneo:"),
     FormText(96, 89, "Canale da fumo o condotti di scarico idonei (esame visivo):"),
     FormText(12, 93, "Per installazione esterna - generatori idonei:"),
@@ -185,45 +111,23 @@ constexpr FormElement kPage[] = {
     FormCentred(126, 173, 157, "{txtRendMin}%"),
     FormCentred(153.4, 193, 157, "{txtModulo}"),
 
-    FormText(12, 164, "F. CHECK-LIST", kBold),
-    FormText(12, 168, "Elenco di possibili interventi, dei quali va valutata la convenienza economica, che "
-        "qualora applicabili all'impianto, potrebbero comportare un miglioramento"),
-    FormText(12, 172, "della prestazione energetica:"),
+};
+
+constexpr FormElement kImprovements[] = {
     FormText(51, 174, "L'adozione di valvole termostatiche sui corpi scaldanti"),
     FormText(51, 178, "L'isolamento della rete di distribuzione nei locali non riscaldati"),
     FormText(51, 182, "L'introduzione di un sistema di trattamento dell'acqua sanitaria e per riscaldamento, "
         "ove assente"),
     FormText(51, 186, "La sostituzione di un sistema di regolazione on/off con un sistema programmabile su "
         "pi\u00f9 livelli di temperatura"),
-    FormText(13, 192, "OSSERVAZIONI:", kBold),
-    FormText(13, 196, "{txtOsservazioni}"),
-    FormText(13, 201, "RACCOMANDAZIONI (11):", kBold),
-    FormText(13, 205, "{txtRaccomandazioni}"),
-    FormText(13, 210, "PRESCRIZIONI (12):", kBold),
-    FormText(13, 214, "{txtPrescrizioni}"),
-
-    FormText(12, 220, "Il tecnico dichiara, in riferimento ai punti A, B, C, D, E (sopra menzionati), che "
-        "l'apparecchio pu\u00f2 essere messo in servizio ed usato", kBold),
-    FormText(12, 224, "normalmente ai fini dell'efficienza energetica senza compromettere la sicurezza delle "
-        "persone, degli animali e dei beni.", kBold),
-    FormText(12, 228, "L'impianto pu\u00f2 funzionare:", kBold),
-    FormText(52, 228, "S\u00ec", kBold),
-    FormText(62, 228, "No", kBold),
-    FormText(12, 232, "Il tecnico declina altres\u00ec ogni responsabilit\u00e0 per sinistri a persone, animali "
-        "o cose derivanti da manomissioni dell'impianto o dell'apparecchio da parte di terzi,"),
-    FormText(12, 236, "ovvero da carenza di manutenzione successiva. In presenza di carenze riscontrate e non "
-        "eliminate, il responsabile dell'impianto si impegna, entro breve"),
-    FormText(12, 240, "tempo, a provvedere alla loro risoluzione dandone notizia all'operatore incaricato. Si "
-        "raccomanda un intervento manutentivo entro il {txtRaccomanda}"),
-    FormText(12, 246, "Data del presente controllo:  {txtData}                         Orario di "
-        "arrivo/partenza presso l'impianto:  {txtArrivo} / {txtPartenza}"),
-    FormText(12, 251, "Tecnico che ha effettuato il controllo:          Nome e Cognome:  {txtTecnico}"),
-    FormText(12, 258, "Firma leggibile del tecnico:"),
-    FormText(100, 258, "Firma leggibile, per presa visione, del responsabile dell'impianto:"),
-
-    // The signatures of the technician and of the plant's responsible
-    FormFilled(12, 270, 82, 270.1), FormFilled(100, 270, 170, 270.1),
 };
+
+// Outlines first (the frame, the squares with their marks, the measurement cells, the boxes of
+// the notes), then the texts from the top down, then the signature lines. Nothing overlaps but
+// the marks, which fall inside their squares.
+constexpr auto kPage =
+    JoinFormPieces(kFrame, kSquaresAB, kSquaresC, kSquaresDE, kSquaresF, kCells, kNoteBoxes, kHead, kPageNumber,
+                   kTextsAB, kTextsC, kTitleD, kAnswerHeadsD, kTextsDE, kCheckListHead, kImprovements, kNotes, kClosing);
 }  // namespace
 
 FormPage AllegatoIIPage() { return kPage; }

@@ -1,5 +1,5 @@
 #pragma once
-// The type-1 printed form as the form itself gives it, typed apart from the program's page table:
+// The printed forms as the forms themselves give them, typed apart from the program's page tables:
 // every text row with its anchor (or centring bounds), its text with the card's controls in
 // braces, its size and weight; every check square with its box. Helpers run the print window
 // from the editor and find the page frame in a picture of the printed page.
@@ -13,6 +13,7 @@
 #include <QTest>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/PdfText.h"
@@ -214,6 +215,166 @@ inline const FormSquare kAllegatoIISquares[] = {
     {"chkFunzionaSi", 48, 228}, {"chkFunzionaNo", 58, 228},
 };
 
+// The type-3 page: head, A, B and C as the type-1 page has them; D with the plant's checks; E with
+// the exchanger, its checks and the table of its measures, each value centred between its own
+// bounds; the check-list of the exchangers.
+inline const FormTextRow kAllegatoIVTexts[] = {
+      {142, 12, 0, "ALLEGATO IV (Art. 2)", 11, true},
+      {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 3 (scambiatori)", 11, true},
+      {142, 16.2, 0, "Pagina (1) :  {txtPagina}  di  {txtPagTot}", 10, false},
+      {12, 22, 0, "A. DATI IDENTIFICATIVI", 9, true},
+      {45, 22, 0, "Codice catasto: {txtCatasto}", 9, false},
+      {12, 26, 0, "Impianto:", 9, true},
+      {27, 26, 0, "di Potenza termica nominale totale max {txtPotenzaMax} (kW)     sito nel Comune: "
+       "{txtComuneImp}  Prov. {txtProvImp}", 9, false},
+      {12, 30, 0, "Indirizzo: {txtIndirizzoImp} N. {txtNumImp}  Palazzo: {txtPalImp}  Scala: {txtScaImp}  "
+       "Interno: {txtIntImp}", 9, false},
+      {12, 34, 0, "Responsabile dell'impianto:", 9, true},
+      {50, 34, 0, "Cognome:", 9, false},
+      {63, 34, 0, "{txtCognomeResp}", 9, true},
+      {105, 34, 0, "Nome:", 9, false},
+      {115, 34, 0, "{txtNomeResp}", 9, true},
+      {153, 34, 0, "C.F.  {txtCodFiscResp}", 9, true},
+      {12, 38, 0, "Ragione Sociale:  {txtRagioneResp}", 9, false},
+      {153, 38, 0, "P.IVA:  {txtIvaResp}", 9, true},
+      {12, 42, 0, "Indirizzo:  {txtIndirizzoResp}  N. {txtNumResp}   Comune: {txtComuneResp}   Prov. "
+       "{txtProvResp}", 9, false},
+      {12, 46, 0, "Titolo di responsabilit\u00e0:", 9, false},
+      {44, 46, 0, "Proprietario", 9, false},
+      {64, 46, 0, "Occupante", 9, false},
+      {84, 46, 0, "Amministratore Condominio", 9, false},
+      {124, 46, 0, "Terzo Responsabile", 9, false},
+      {12, 50, 0, "Impresa manutentrice:", 9, true},
+      {44, 50, 0, "Ragione Sociale:  {txtRagioneMan}", 9, false},
+      {153, 50, 0, "P.IVA:  {txtIvaMan}", 9, false},
+      {12, 54, 0, "Indirizzo:  {txtIndirizzoMan}  N. {txtNumMan}   Comune: {txtComuneMan}   Prov. "
+       "{txtProvMan}", 9, false},
+      {12, 59, 0, "B. DOCUMENTAZIONE TECNICA A CORREDO", 9, true},
+      {70, 59, 0, "S\u00ec", 9, false},
+      {76, 59, 0, "No", 9, false},
+      {170, 59, 0, "S\u00ec", 9, false},
+      {176, 59, 0, "No", 9, false},
+      {12, 63, 0, "Dichiarazione di conformit\u00e0 presente:", 9, false},
+      {110, 63, 0, "Libretti uso/manutenzione generatore presenti:", 9, false},
+      {12, 67, 0, "Libretto impianto presente:", 9, false},
+      {110, 67, 0, "Libretto compilato in tutte le sue parti:", 9, false},
+      {12, 72, 0, "C. TRATTAMENTO DELL'ACQUA", 9, true},
+      {12, 76, 0, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)", 9, false},
+      {58, 76, 0, "Trattamento in riscaldamento:", 9, false},
+      {96, 76, 0, "Non richiesto", 9, false},
+      {116, 76, 0, "Assente", 9, false},
+      {130, 76, 0, "Filtrazione", 9, false},
+      {147, 76, 0, "Addolcimento", 9, false},
+      {167, 76, 0, "Condiz. chimico", 9, false},
+      {58, 80, 0, "Trattamento in ACS:", 9, false},
+      {96, 80, 0, "Non richiesto", 9, false},
+      {116, 80, 0, "Assente", 9, false},
+      {130, 80, 0, "Filtrazione", 9, false},
+      {147, 80, 0, "Addolcimento", 9, false},
+      {167, 80, 0, "Condiz. chimico", 9, false},
+      {12, 85, 0, "D. CONTROLLO DELL'IMPIANTO (esami visivi)", 9, true},
+      {70, 85, 0, "S\u00ec", 9, false},
+      {76, 85, 0, "No", 9, false},
+      {82, 85, 0, "Nc", 9, false},
+      {170, 85, 0, "S\u00ec", 9, false},
+      {176, 85, 0, "No", 9, false},
+      {182, 85, 0, "Nc", 9, false},
+      {12, 89, 0, "Luogo di installazione idoneo:", 9, false},
+      {12, 93, 0, "Linee elettriche idonee:", 9, false},
+      {112, 89, 0, "Stato delle coibentazioni idoneo:", 9, false},
+      {112, 93, 0, "Assenza perdite dal circuito idraulico:", 9, false},
+      {12, 100, 0, "E. CONTROLLO E VERIFICA ENERGETICA DELLO SCAMBIATORE SC {txtScambiatore}", 9, true},
+      {12, 104, 0, "Fabbricante:  {txtFabbricante}", 9, false},
+      {12, 108, 0, "Modello:  {txtModello}", 9, false},
+      {12, 112, 0, "Matricola:  {txtMatricola}", 9, false},
+      {84, 104, 0, "Climatizzazione invernale", 9, false},
+      {126, 104, 0, "Produzione ACS", 9, false},
+      {79.4, 109, 0, "Potenza termica nominale: {txtPotTermicaNom} (kW)", 9, false},
+      {12, 118, 0, "Alimentazione:", 9, false},
+      {52, 118, 0, "Acqua calda", 9, false},
+      {52, 122, 0, "Vapore", 9, false},
+      {72, 118, 0, "Acqua surriscaldata", 9, false},
+      {72, 122, 0, "Altro: {txtAltroAlimentazione}", 9, false},
+      {12, 126, 0, "Fluido vettore termico in uscita:", 9, false},
+      {52, 126, 0, "Acqua calda", 9, false},
+      {52, 130, 0, "Vapore", 9, false},
+      {72, 130, 0, "Altro: {txtAltroFluido}", 9, false},
+      {170, 114, 0, "S\u00ec", 9, false},
+      {176, 114, 0, "No", 9, false},
+      {182, 114, 0, "Nc", 9, false},
+      {108, 118, 0, "Potenza compatibile con i dati di progetto:", 9, false},
+      {108, 122, 0, "Stato delle coibentazioni idoneo:", 9, false},
+      {108, 126, 0, "Dispositivi di regolazione e controllo funzionanti:", 9, false},
+      {108, 130, 0, "Assenza di trafilamenti sulla valvola di regolazione:", 9, false},
+      {19, 138.5, 0, "Temperatura esterna", 9, false},
+      {13, 144, 48, "{txtEsterna} \u00b0C", 9, false},
+      {57.6, 138.5, 0, "Temperatura mandata Primario", 9, false},
+      {51.5, 144, 95, "{txtMandataPri} \u00b0C", 9, false},
+      {108, 138.5, 0, "Temperatura ritorno Primario", 9, false},
+      {96, 144, 150, "{txtRitornoPri} \u00b0C", 9, false},
+      {158.4, 138.5, 0, "Potenza termica", 9, false},
+      {153.5, 144, 180, "{txtPotTermica} (kW)", 9, false},
+      {18, 150.5, 0, "Portata fluido Primario", 9, false},
+      {14, 157, 48, "{txtFluidoPri} (m\u00b3 / h)", 9, false},
+      {56.4, 150.5, 0, "Temperatura mandata Secondario", 9, false},
+      {51.5, 157, 95, "{txtMandataSec} \u00b0C", 9, false},
+      {107, 150.5, 0, "Temperatura ritorno Secondario", 9, false},
+      {96, 157, 150, "{txtRitornoSec} \u00b0C", 9, false},
+      {12, 164, 0, "F. CHECK-LIST", 9, true},
+      {12, 168, 0, "Elenco di possibili interventi, dei quali va valutata la convenienza economica, che qualora "
+       "applicabili all'impianto, potrebbero comportare un miglioramento", 9, false},
+      {12, 172, 0, "della prestazione energetica:", 9, false},
+      {51, 174, 0, "L'adozione di valvole termostatiche sui corpi scaldanti", 9, false},
+      {51, 178, 0, "Verifica coerenza tra parametri della curva climatica impostati sulla centralina ed i valori di "
+       "temperatura ambiente", 9, false},
+      {51, 182, 0, "Verifica presenza perdite di acqua", 9, false},
+      {51, 186, 0, "Installazione di adeguato \"involucro\" di coibentazione per lo scambiatore se non presente", 9,
+       false},
+      {13, 192, 0, "OSSERVAZIONI:", 9, true},
+      {13, 196, 0, "{txtOsservazioni}", 9, false},
+      {13, 201, 0, "RACCOMANDAZIONI (11):", 9, true},
+      {13, 205, 0, "{txtRaccomandazioni}", 9, false},
+      {13, 210, 0, "PRESCRIZIONI (12):", 9, true},
+      {13, 214, 0, "{txtPrescrizioni}", 9, false},
+      {12, 220, 0, "Il tecnico dichiara, in riferimento ai punti A, B, C, D, E (sopra menzionati), che "
+       "l'apparecchio pu\u00f2 essere messo in servizio ed usato", 9, true},
+      {12, 224, 0, "normalmente ai fini dell'efficienza energetica senza compromettere la sicurezza delle "
+       "persone, degli animali e dei beni.", 9, true},
+      {12, 228, 0, "L'impianto pu\u00f2 funzionare:", 9, true},
+      {52, 228, 0, "S\u00ec", 9, true},
+      {62, 228, 0, "No", 9, true},
+      {12, 232, 0, "Il tecnico declina altres\u00ec ogni responsabilit\u00e0 per sinistri a persone, animali o "
+       "cose derivanti da manomissioni dell'impianto o dell'apparecchio da parte di terzi,", 9, false},
+      {12, 236, 0, "ovvero da carenza di manutenzione successiva. In presenza di carenze riscontrate e non "
+       "eliminate, il responsabile dell'impianto si impegna, entro breve", 9, false},
+      {12, 240, 0, "tempo, a provvedere alla loro risoluzione dandone notizia all'operatore incaricato. Si "
+       "raccomanda un intervento manutentivo entro il {txtRaccomanda}", 9, false},
+      {12, 246, 0, "Data del presente controllo:  {txtData}                         Orario di arrivo/partenza "
+       "presso l'impianto:  {txtArrivo} / {txtPartenza}", 9, false},
+      {12, 251, 0, "Tecnico che ha effettuato il controllo:          Nome e Cognome:  {txtTecnico}", 9, false},
+      {12, 258, 0, "Firma leggibile del tecnico:", 9, false},
+      {100, 258, 0, "Firma leggibile, per presa visione, del responsabile dell'impianto:", 9, false},
+};
+
+inline const FormSquare kAllegatoIVSquares[] = {
+    {"chkProprietario", 40, 46}, {"chkOccupante", 60, 46}, {"chkAmministratore", 80, 46}, {"chkTerzo", 120, 46},
+    {"chkConformeSi", 70, 63}, {"chkConformeNo", 76, 63}, {"chkLibUsoSi", 170, 63}, {"chkLibUsoNo", 176, 63},
+    {"chkLibImpiantoSi", 70, 67}, {"chkLibImpiantoNo", 76, 67}, {"chkLibCompilatoSi", 170, 67},
+    {"chkLibCompilatoNo", 176, 67}, {"chkRiscaldaNR", 92, 76}, {"chkRiscaldaAS", 112, 76}, {"chkRiscaldaFI", 126, 76},
+    {"chkRiscaldaAD", 143, 76}, {"chkRiscaldaCC", 163, 76}, {"chkAcsNR", 92, 80}, {"chkAcsAS", 112, 80},
+    {"chkAcsFI", 126, 80}, {"chkAcsAD", 143, 80}, {"chkAcsCC", 163, 80}, {"chkLuogoInstSi", 70, 89},
+    {"chkLuogoInstNo", 76, 89}, {"chkLuogoInstNc", 82, 89}, {"chkStatoCoibSi", 170, 89}, {"chkStatoCoibNo", 176, 89},
+    {"chkStatoCoibNc", 182, 89}, {"chkLineeEletSi", 70, 93}, {"chkLineeEletNo", 76, 93}, {"chkLineeEletNc", 82, 93},
+    {"chkAssenzePerdSi", 170, 93}, {"chkAssenzePerdNo", 176, 93}, {"chkAssenzePerdNc", 182, 93},
+    {"chkClimatizzazione", 80, 104}, {"chkAcs", 122, 104}, {"chkCaldaAli", 48, 118}, {"chkSurriscaldaAli", 68, 118},
+    {"chkPotenzaSi", 170, 118}, {"chkPotenzaNo", 176, 118}, {"chkPotenzaNc", 182, 118}, {"chkVaporeAli", 48, 122},
+    {"chkAltroAli", 68, 122}, {"chkStatoSi", 170, 122}, {"chkStatoNo", 176, 122}, {"chkStatoNc", 182, 122},
+    {"chkCaldaFlu", 48, 126}, {"chkDispositiviSi", 170, 126}, {"chkDispositiviNo", 176, 126},
+    {"chkDispositiviNc", 182, 126}, {"chkVaporeFlu", 48, 130}, {"chkAltroFlu", 68, 130}, {"chkAssenzaSi", 170, 130},
+    {"chkAssenzaNo", 176, 130}, {"chkAssenzaNc", 182, 130}, {"chkValvole", 47, 174}, {"chkIsolamento", 47, 178},
+    {"chkTrattamento", 47, 182}, {"chkSostituzione", 47, 186}, {"chkFunzionaSi", 48, 228}, {"chkFunzionaNo", 58, 228},
+};
+
 // The control names of a row's text, in order.
 inline QStringList RowControls(const char* text) {
   static const QRegularExpression name(QStringLiteral("\\{(\\w+)\\}"));
@@ -222,10 +383,36 @@ inline QStringList RowControls(const char* text) {
   return out;
 }
 
+// A type's page as the form gives it: its text rows, its squares and its other outlines, the
+// frame first.
+struct PrintedForm {
+  std::span<const FormTextRow> texts;
+  std::span<const FormSquare> squares;
+  QList<QRectF> outlines;  // in u, (left, top)-(right, bottom), squares left out
+};
+
+inline QRectF FormRect(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
+
+inline PrintedForm PrintedFormOf(const QString& marker) {
+  const QList<QRectF> notes{FormRect(12, 191, 187, 200), FormRect(12, 200, 187, 209), FormRect(12, 209, 187, 218)};
+  QList<QRectF> outlines{FormRect(10, 10, 189, 274)};
+  if (marker == "AllegatoIV") {
+    // The measures' table, two rows of four cells.
+    const double columns[] = {12, 50, 99, 149, 187};
+    for (double top : {137.0, 149.0})
+      for (int i = 0; i < 4; ++i) outlines << FormRect(columns[i], top, columns[i + 1], top + 12);
+    return {kAllegatoIVTexts, kAllegatoIVSquares, outlines + notes};
+  }
+  // The nine measurement cells of one row.
+  const double columns[] = {12, 30, 48, 64, 80, 104, 120, 140, 160, 187};
+  for (int i = 0; i < 9; ++i) outlines << FormRect(columns[i], 149, columns[i + 1], 161);
+  return {kAllegatoIITexts, kAllegatoIISquares, outlines + notes};
+}
+
 // Every control the rows print, in the rows' order.
-inline QStringList PrintedControls() {
+inline QStringList PrintedControls(std::span<const FormTextRow> texts) {
   QStringList out;
-  for (const FormTextRow& row : kAllegatoIITexts) out << RowControls(row.text);
+  for (const FormTextRow& row : texts) out << RowControls(row.text);
   return out;
 }
 
@@ -238,10 +425,10 @@ inline QString RowText(const char* text, const QHash<QString, QString>& values) 
 
 // A distinct short value for each printed control, one word each: "Q01", "Q02"...; the province
 // fields take province codes.
-inline QHash<QString, QString> DistinctValues() {
+inline QHash<QString, QString> DistinctValues(std::span<const FormTextRow> texts) {
   QHash<QString, QString> values;
   int n = 0;
-  for (const QString& name : PrintedControls()) values[name] = QStringLiteral("Q%1").arg(++n, 2, 10, QChar(u'0'));
+  for (const QString& name : PrintedControls(texts)) values[name] = QStringLiteral("Q%1").arg(++n, 2, 10, QChar(u'0'));
   values["txtProvImp"] = "MI";
   values["txtProvResp"] = "TO";
   values["txtProvMan"] = "RM";

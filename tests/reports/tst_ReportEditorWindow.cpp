@@ -113,6 +113,7 @@ class ReportEditorWindow : public QObject {
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("type");
     QTest::newRow("AllegatoII") << "AllegatoII" << "TIPO 1 (gruppi termici)";
+    QTest::newRow("AllegatoIV") << "AllegatoIV" << "TIPO 3 (scambiatori)";
   }
   void theWindowShowsItsTexts() {
     QFETCH(QString, marker);
@@ -206,17 +207,28 @@ class ReportEditorWindow : public QObject {
 
   // A click on a box of an exclusive group unticks exactly its partners and toggles the box;
   // a free box changes no other box. Every box, from every box ticked and from none.
-  void groupsExcludeOnClick_data() { AddReportTypes(); }
+  void groupsExcludeOnClick_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("grouped");
+    QTest::addColumn<int>("free");
+    QTest::newRow("AllegatoII") << "AllegatoII" << 21 << 58 << 24;
+    // The titles, five pairs, four triplets in D and four in E.
+    QTest::newRow("AllegatoIV") << "AllegatoIV" << 14 << 38 << 23;
+  }
   void groupsExcludeOnClick() {
     QFETCH(QString, marker);
+    QFETCH(int, groups);
+    QFETCH(int, grouped);
+    QFETCH(int, free);
     const ReportFileFormat& f = ReportFormat(marker);
     open(marker);
     const QStringList boxes = f.controls("chk");
-    int grouped = 0;
-    for (const QStringList& g : f.groups) grouped += int(g.size());
-    QCOMPARE(f.groups.size(), marker == "AllegatoII" ? 21 : f.groups.size());
-    QCOMPARE(grouped, marker == "AllegatoII" ? 58 : grouped);
-    QCOMPARE(int(boxes.size()) - grouped, marker == "AllegatoII" ? 24 : int(boxes.size()) - grouped);
+    int inGroups = 0;
+    for (const QStringList& g : f.groups) inGroups += int(g.size());
+    QCOMPARE(f.groups.size(), groups);
+    QCOMPARE(inGroups, grouped);
+    QCOMPARE(int(boxes.size()) - inGroups, free);
     for (const QString& box : boxes) {
       QStringList partners;
       for (const QStringList& g : f.groups)
@@ -349,6 +361,7 @@ class ReportEditorWindow : public QObject {
   // the section column and its pictures and markers, the panels and their blocks) empties it;
   // fields, labels and boxes leave it.
   void hintsFollowTheMouse_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("over");
     QTest::addColumn<QString>("hint");  // "-": left as it was
     const QList<QPair<const char*, const char*>> hints{
@@ -380,30 +393,54 @@ class ReportEditorWindow : public QObject {
         {"btnIvaResp", "Controlla il numero di partita IVA."},
         {"btnIvaMan", "Controlla il numero di partita IVA."},
     };
-    for (const auto& [control, hint] : hints) QTest::newRow(control) << control << QString::fromUtf8(hint);
+    for (const auto& [control, hint] : hints)
+      QTest::newRow(control) << "AllegatoII" << control << QString::fromUtf8(hint);
     for (const char* background : {"frmAllegatoII", "panContainer", "panCard", "shpRecord", "shpImporta",
                                    "shpStampa", "shpFrecce", "shpNumerazione", "shpEsci", "shpSezioni",
                                    "imgAllegato", "imgDecoro", "tmpSezioneA", "panSezioneA", "titSezioneA",
                                    "shpImpianto", "shpRapporto", "shpResponsabile", "titResponsabile"})
-      QTest::newRow(background) << background << "";
+      QTest::newRow(background) << "AllegatoII" << background << "";
     for (const char* other : {"txtCatasto", "txtProvImp", "capCatasto", "lblTipo", "lblIstruzioni",
                               "chkProprietario", "panStato", "panInfo", "lblPosizione"})
-      QTest::newRow(other) << other << "-";
+      QTest::newRow(other) << "AllegatoII" << other << "-";
+    // The heat exchangers' own hints, and the blocks of their sections D and E as background.
+    const QList<QPair<const char*, const char*>> exchanger{
+        {"cmdImporta", "Compila il Rapporto di Controllo importando i dati dall'archivio Scambiatori."},
+        {"cmdSezioneB", "Visualizza la sezione dell'Allegato IV relativa alla documentazione tecnica."},
+        {"cmdSezioneC", "Visualizza la sezione dell'Allegato IV relativa al trattamento dell'acqua."},
+        {"cmdSezioneD", "Visualizza la sezione dell'Allegato IV relativa al controllo dell'impianto."},
+        {"cmdSezioneE",
+         "Visualizza la sezione dell'Allegato IV relativa al controllo e alla verifica energetica dello "
+         "Scambiatore SC."},
+        {"cmdSezioneF", "Visualizza la sezione dell'Allegato IV relativa alla check-list."},
+        {"btnIvaMan", "Controlla il numero di partita IVA."},
+    };
+    for (const auto& [control, hint] : exchanger)
+      QTest::addRow("AllegatoIV %s", control) << "AllegatoIV" << control << QString::fromUtf8(hint);
+    for (const char* background : {"frmAllegatoIV", "shpMisure", "titMisure", "shpVerifiche", "titVerifiche",
+                                   "shpAlimentazione", "titFluido"})
+      QTest::addRow("AllegatoIV %s", background) << "AllegatoIV" << background << "";
+    for (const char* other : {"txtEsterna", "capEsterna", "lblFluidoPri", "chkAltroFlu"})
+      QTest::addRow("AllegatoIV %s", other) << "AllegatoIV" << other << "-";
   }
   void hintsFollowTheMouse() {
+    QFETCH(QString, marker);
     QFETCH(QString, over);
     QFETCH(QString, hint);
-    open();
-    if (over.startsWith("btn")) reveal(Control(w, over));
+    open(marker);
+    QWidget* target = over == ReportFormat(marker).window ? w : Control(w, over);
+    reveal(target);
     auto* info = Control<QLabel>(w, "panInfo");
     info->setText("before");
-    QWidget* target = over == "frmAllegatoII" ? w : Control(w, over);
     QVERIFY(MoveOverUncoveredPoint(target));
     QCOMPARE(info->text(), hint == "-" ? QString("before") : hint);
   }
 
+  // One topic for every type.
+  void helpIsTheWorkSheetsTopic_data() { AddReportTypes(); }
   void helpIsTheWorkSheetsTopic() {
-    open();
+    QFETCH(QString, marker);
+    open(marker);
     QString title, text;
     env->ui.modalHandlers = {[&](QDialog* d) {
       title = Control<QLabel>(d, "lblTitolo")->text();

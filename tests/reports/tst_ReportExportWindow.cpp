@@ -11,6 +11,7 @@
 
 #include "common/ImageControls.h"
 #include "reports/ii/TfrmExpAllegatiII.h"
+#include "reports/iv/TfrmExpAllegatiIV.h"
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/ExpectedSpreadsheet.h"
 #include "tests/support/TestMain.h"
@@ -18,8 +19,12 @@
 namespace {
 using Texts = QList<QPair<QString, QString>>;
 
-const ReportFileFormat& Format() { return ReportFormat("AllegatoII"); }
+// The type a case runs on: the heat generators' unless the case names another.
+QString gType = QStringLiteral("AllegatoII");
+
+const ReportFileFormat& Format() { return ReportFormat(gType); }
 QString Archive() { return ArchiveName(Format()); }
+QString ExportName() { return "Allegati_" + Format().numeral + ".xls"; }
 QByteArray Report(const Texts& texts, const QStringList& ticked = {}) {
   return ReportRecordBytes(Format(), texts, ticked);
 }
@@ -54,7 +59,7 @@ const QList<QPair<QString, int>> kFileColumns = {
 };
 
 QByteArray ExpectedFile(const QList<QStringList>& rows) {
-  return ExpectedSpreadsheet("Riepilogo annuale Allegati II", kFileColumns, rows);
+  return ExpectedSpreadsheet("Riepilogo annuale Allegati " + Format().numeral, kFileColumns, rows);
 }
 QStringList EmptyRow() { return QStringList(25, QString()); }
 // A row of empty cells but these (file column from 0, text).
@@ -87,22 +92,29 @@ const QStringList kHelp{
 };
 }  // namespace
 
-// The export of the type-1 reports: the grid, the file byte for byte against the columns of the
-// format, the edits, the questions, the failures, help and hints.
+// The export of the reports: the grid, the file byte for byte against the columns of the format,
+// the edits, the questions, the failures, help and hints; the cases that take a type run for each.
 class ReportExportWindow : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
   QWidget* editor = nullptr;
 
-  std::unique_ptr<TfrmExpAllegatiII> open() {
-    auto w = std::make_unique<TfrmExpAllegatiII>(editor);
+  // The case runs on this type, whose editor is opened on 2014.
+  void use(const QString& marker) {
+    gType = marker;
+    editor = OpenReport(*env, marker);
+  }
+  std::unique_ptr<ExportWindow> open() {
+    std::unique_ptr<ExportWindow> w;
+    if (gType == "AllegatoIV")
+      w = std::make_unique<TfrmExpAllegatiIV>(editor);
+    else
+      w = std::make_unique<TfrmExpAllegatiII>(editor);
     w->show();
     return w;
   }
-  static void exportGrid(TfrmExpAllegatiII* w) {
-    QTest::mouseClick(w->control<ClickLabel>("cmdEsporta"), Qt::LeftButton);
-  }
-  static QString cell(TfrmExpAllegatiII* w, int row, int column) {
+  static void exportGrid(ExportWindow* w) { QTest::mouseClick(w->control<ClickLabel>("cmdEsporta"), Qt::LeftButton); }
+  static QString cell(ExportWindow* w, int row, int column) {
     return w->grid()->data(w->grid()->index(row, column), Qt::DisplayRole).toString();
   }
 
@@ -110,20 +122,26 @@ class ReportExportWindow : public QObject {
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    editor = OpenReport(*env, "AllegatoII");
+    use("AllegatoII");
   }
-  void cleanup() { env.reset(); }
+  void cleanup() {
+    env.reset();
+    gType = "AllegatoII";
+  }
 
   // A missing archive is created empty; ten empty rows are shown and exported.
+  void anEmptyArchiveExportsTenEmptyRows_data() { AddReportTypes(); }
   void anEmptyArchiveExportsTenEmptyRows() {
+    QFETCH(QString, marker);
+    use(marker);
     auto w = open();
-    QCOMPARE(w->windowTitle(), QString(" Esporta archivio Allegati II in Microsoft Excel"));
+    QCOMPARE(w->windowTitle(), " Esporta archivio Allegati " + Format().numeral + " in Microsoft Excel");
     QVERIFY(env->exists(Archive()));
     QCOMPARE(w->grid()->rowCount(), 10);
     QCOMPARE(w->grid()->columnCount(), 26);
     QCOMPARE(cell(w.get(), 0, 0), QString());
     exportGrid(w.get());
-    QCOMPARE(env->readFile("Allegati_II.xls"), ExpectedFile(QList<QStringList>(10, EmptyRow())));
+    QCOMPARE(env->readFile(ExportName()), ExpectedFile(QList<QStringList>(10, EmptyRow())));
     QCOMPARE(env->readFile(Archive()).size(), 0);
   }
 
@@ -224,41 +242,48 @@ class ReportExportWindow : public QObject {
   // The working flag as "Sì", "No" or nothing; a party without names is one blank in the grid,
   // nothing in the file; "&", "<" and ">" are written as entities.
   void cellsAsTheFileNeedsThem_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<int>("column");  // in the file, from 0
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("file");
-    const QByteArray plain = Report({});
-    auto withFlag = [&](const QByteArray& bytes) {
-      QByteArray r = plain;
-      r.replace(Format().offset("chkFunzionaSi"), 3, bytes.leftJustified(3, '\0'));
-      return r;
-    };
-    QTest::newRow("working") << Report({}, {"chkFunzionaSi"}) << 24 << QString::fromUtf8("Sì")
-                             << QString::fromUtf8("Sì");
-    QTest::newRow("not working") << plain << 24 << "No"
-                                 << "No";
-    QTest::newRow("working flag damaged") << withFlag("\x01S") << 24 << ""
-                                          << "";
-    QTest::newRow("working flag empty") << withFlag(QByteArray()) << 24 << ""
-                                        << "";
-    QTest::newRow("no names") << plain << 14 << " "
-                              << "";
-    QTest::newRow("escaped") << Report({{"txtOsservazioni", "a < b & c > d"}}) << 21 << "a < b & c > d"
-                             << "a &lt; b &amp; c &gt; d";
+    for (const QString& m : ReportMarkers()) {
+      gType = m;  // the rows' records are the type's
+      const QByteArray plain = Report({});
+      auto withFlag = [&](const QByteArray& bytes) {
+        QByteArray r = plain;
+        r.replace(Format().offset("chkFunzionaSi"), 3, bytes.leftJustified(3, '\0'));
+        return r;
+      };
+      TypeRow(m, "working") << Report({}, {"chkFunzionaSi"}) << 24 << QString::fromUtf8("Sì")
+                            << QString::fromUtf8("Sì");
+      TypeRow(m, "not working") << plain << 24 << "No"
+                                << "No";
+      TypeRow(m, "working flag damaged") << withFlag("\x01S") << 24 << ""
+                                         << "";
+      TypeRow(m, "working flag empty") << withFlag(QByteArray()) << 24 << ""
+                                       << "";
+      TypeRow(m, "no names") << plain << 14 << " "
+                             << "";
+      TypeRow(m, "escaped") << Report({{"txtOsservazioni", "a < b & c > d"}}) << 21 << "a < b & c > d"
+                            << "a &lt; b &amp; c &gt; d";
+    }
+    gType = "AllegatoII";
   }
   void cellsAsTheFileNeedsThem() {
+    QFETCH(QString, marker);
     QFETCH(QByteArray, record);
     QFETCH(int, column);
     QFETCH(QString, grid);
     QFETCH(QString, file);
+    use(marker);
     env->writeFile(Archive(), record);
     auto w = open();
     QCOMPARE(cell(w.get(), 0, column + 1), grid);
     exportGrid(w.get());
     QStringList row = RowWith({{24, column == 24 ? file : QString("No")}});
     row[column] = file;
-    QCOMPARE(env->readFile("Allegati_II.xls"), ExpectedFile({row}));
+    QCOMPARE(env->readFile(ExportName()), ExpectedFile({row}));
   }
 
   // Only the last six columns take edits; an edit is exported, a character Windows-1252 lacks as "?".
@@ -369,7 +394,10 @@ class ReportExportWindow : public QObject {
     QVERIFY(editor->findChildren<TfrmExpAllegatiII*>().isEmpty());
   }
 
+  void helpAndHints_data() { AddReportTypes(); }
   void helpAndHints() {
+    QFETCH(QString, marker);
+    use(marker);
     auto w = open();
     auto* info = w->control<QLabel>("panInfo");
     QCOMPARE(info->text(), QString("Esportazione archivio in Microsoft Excel."));
@@ -390,7 +418,7 @@ class ReportExportWindow : public QObject {
     }};
     QTest::mouseClick(w->control<ClickLabel>("cmdGuida"), Qt::LeftButton);
     QCOMPARE(env->ui.modalsShown, QStringList{"frmGuida"});
-    QCOMPARE(title, QString("Esportazione archivio Allegati II in Microsoft Excel."));
+    QCOMPARE(title, "Esportazione archivio Allegati " + Format().numeral + " in Microsoft Excel.");
     QCOMPARE(text, kHelp.join("\n\n"));
   }
 };
