@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFileInfo>
@@ -11,9 +12,13 @@
 
 #include "common/ImageControls.h"
 #include "reports/ii/TfrmExpAllegatiII.h"
+#include "reports/ii/TfrmTrovaAllegatoII.h"
 #include "reports/iv/TfrmExpAllegatiIV.h"
+#include "reports/iv/TfrmTrovaAllegatoIV.h"
 #include "tests/reports/ReportFixtures.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/ExpectedSpreadsheet.h"
+#include "tests/support/SearchDriving.h"
 #include "tests/support/TestMain.h"
 
 namespace {
@@ -157,7 +162,10 @@ class ReportExportWindow : public QObject {
 
   // Every exported field with a value of its own; addresses are streets alone and the firm's VAT
   // number stands under "Partita IVA impresa".
+  void oneReportByteForByte_data() { AddReportTypes(); }
   void oneReportByteForByte() {
+    QFETCH(QString, marker);
+    use(marker);
     env->writeFile(Archive(), Report({{"txtNumRapporto", "7"},
                                       {"txtData", "01/02/2014"},
                                       {"txtArrivo", "08:15"},
@@ -216,7 +224,48 @@ class ReportExportWindow : public QObject {
                           QString::fromUtf8("Sì")};
     for (int c = 0; c < 25; ++c) QCOMPARE(cell(w.get(), 0, c + 1), row[c]);
     exportGrid(w.get());
-    QCOMPARE(env->readFile("Allegati_II.xls"), ExpectedFile({row}));
+    QCOMPARE(env->readFile(ExportName()), ExpectedFile({row}));
+  }
+
+  // A card saved by the editor on a year without archive or configuration file: the search lists
+  // its one line, the export writes its one row.
+  void aSavedCardIsListedAndExported_data() { AddReportTypes(); }
+  void aSavedCardIsListedAndExported() {
+    QFETCH(QString, marker);
+    use(marker);
+    env->ui.clock = QDateTime(QDate(2024, 3, 15), QTime(10, 0));
+    ClickCommand(editor, "cmdNuovo");
+    QCOMPARE(TextOf(Control(editor, "txtNumRapporto")), QString("1"));
+    QCOMPARE(TextOf(Control(editor, "txtData")), QString("15/03/2024"));
+    SetTextOf(Control(editor, "txtCognomeResp"), "Rossi");
+    Control<QCheckBox>(editor, "chkTerzo")->setChecked(true);
+    Control<QCheckBox>(editor, "chkFunzionaSi")->setChecked(true);
+    ClickCommand(editor, "cmdSalva");
+    QCOMPARE(env->readFile(Archive()), Report({{"txtNumRapporto", "1"}, {"txtData", "15/03/2024"},
+                                               {"txtCognomeResp", "Rossi"}},
+                                              {"chkTerzo", "chkFunzionaSi"}));
+    env->ui.messages.clear();
+
+    std::unique_ptr<SearchWindow> search;
+    if (marker == "AllegatoIV")
+      search = std::make_unique<TfrmTrovaAllegatoIV>(editor);
+    else
+      search = std::make_unique<TfrmTrovaAllegatoII>(editor);
+    search->show();
+    RunSearch(search.get());
+    const QString line = "Rapp. n. 1 del 15/03/2024         " + QString("  Cliente: Rossi") + QString(30, ' ') +
+                         "  C.F. " + QString(16, ' ') + "  Matr. impianto: " + QString(30, ' ') +
+                         QString::fromUtf8("  Funziona: S\u00ec");
+    QCOMPARE(line.size(), 165);
+    QCOMPARE(search->lines(), QStringList{line});
+    QCOMPARE(search->control<QLabel>("lblTrovate")->text(), QString("Il presente elenco contiene 1 schede."));
+
+    auto w = open();
+    exportGrid(w.get());
+    QCOMPARE(env->readFile(ExportName()), ExpectedFile({RowWith({{0, "15/03/2024"},
+                                                                 {14, "Rossi"},
+                                                                 {15, "Terzo Responsabile"},
+                                                                 {24, QString::fromUtf8("S\u00ec")}})}));
   }
 
   void theTitleIsTheLastTickedInOrder_data() {
@@ -374,24 +423,27 @@ class ReportExportWindow : public QObject {
 
   // The editor's Esporta: a new export owned by the editor, freed after use; Escape is Esci and
   // exports nothing.
+  void theEditorsEsportaOpensTheExportAndEscapeLeavesIt_data() { AddReportTypes(); }
   void theEditorsEsportaOpensTheExportAndEscapeLeavesIt() {
+    QFETCH(QString, marker);
+    use(marker);
     env->writeFile(Archive(), Report({{"txtCognomeResp", "Rossi"}}));
     QWidget* owner = nullptr;
     int rows = 0;
     env->ui.modalHandlers = {[&](QDialog* d) {
       owner = d->parentWidget();
-      rows = static_cast<TfrmExpAllegatiII*>(d)->grid()->rowCount();
+      rows = static_cast<ExportWindow*>(d)->grid()->rowCount();
       QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
       QVERIFY(!d->isVisible());
     }};
     ClickCommand(editor, "cmdEsporta");
-    QCOMPARE(env->ui.modalsShown, QStringList{"frmExpAllegatiII"});
+    QCOMPARE(env->ui.modalsShown, QStringList{"frmExpAllegati" + Format().numeral});
     QCOMPARE(owner, editor);
     QCOMPARE(rows, 1);
     QVERIFY(env->ui.messages.isEmpty());
-    QVERIFY(!env->exists("Allegati_II.xls"));
-    QVERIFY(editor->findChildren<TfrmExpAllegatiII*>().isEmpty());
+    QVERIFY(!env->exists(ExportName()));
+    QVERIFY(editor->findChildren<ExportWindow*>().isEmpty());
   }
 
   void helpAndHints_data() { AddReportTypes(); }

@@ -532,12 +532,15 @@ class ReportSearchWindow : public QObject {
   }
 
   // The editor's Trova: a new search owned by the editor with its marker, freed after use.
+  void theEditorsTrovaOpensTheSearch_data() { AddReportTypes(); }
   void theEditorsTrovaOpensTheSearch() {
+    QFETCH(QString, marker);
+    use(marker);
     env->writeFile(Archive(), Numbered("1", {{"txtCognomeResp", "Rossi"}}));
-    QString marker, className;
+    QString memory, className;
     QWidget* owner = nullptr;
     env->ui.modalHandlers = {[&](QDialog* d) {
-      marker = Control<QLabel>(d, "lblMemory")->text();
+      memory = Control<QLabel>(d, "lblMemory")->text();
       owner = d->parentWidget();
       className = d->metaObject()->className();
       auto* search = static_cast<ListWindow*>(d);
@@ -545,13 +548,13 @@ class ReportSearchWindow : public QObject {
       DoubleClickRow(search, 0);
     }};
     ClickCommand(editor, "cmdTrova");
-    QCOMPARE(env->ui.modalsShown, QStringList{"frmTrovaAllegatoII"});
-    QCOMPARE(className, QString("TfrmTrovaAllegatoII"));
-    QCOMPARE(marker, QString("AllegatoII"));
+    QCOMPARE(env->ui.modalsShown, QStringList{"frmTrova" + marker});
+    QCOMPARE(className, "Tfrm" + QString("Trova") + marker);
+    QCOMPARE(memory, marker);
     QCOMPARE(owner, editor);
     QCOMPARE(TextOf(Control(editor, "txtCognomeResp")), QString("Rossi"));
     QCOMPARE(TextOf(Control(editor, "lblPosizione")), QString("1"));
-    QVERIFY(editor->findChildren<TfrmTrovaAllegatoII*>().isEmpty());
+    QVERIFY(editor->findChildren<SearchWindow*>().isEmpty());
   }
 
   // Escape is Chiudi: a selected line is not loaded.
