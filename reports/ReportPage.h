@@ -118,8 +118,10 @@ inline constexpr FormElement kCheckListHead[] = {
     FormText(12, 172, "della prestazione energetica:"),
 };
 
+// The observations' heading, which some forms number; the notes follow it.
+inline constexpr FormElement kObservationsTitle[] = {FormText(13, 192, "OSSERVAZIONI:", kBold)};
+
 inline constexpr FormElement kNotes[] = {
-    FormText(13, 192, "OSSERVAZIONI:", kBold),
     FormText(13, 196, "{txtOsservazioni}"),
     FormText(13, 201, "RACCOMANDAZIONI (11):", kBold),
     FormText(13, 205, "{txtRaccomandazioni}"),

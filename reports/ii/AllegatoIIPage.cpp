@@ -127,7 +127,8 @@ constexpr FormElement kImprovements[] = {
 // the marks, which fall inside their squares.
 constexpr auto kPage =
     JoinFormPieces(kFrame, kSquaresAB, kSquaresC, kSquaresDE, kSquaresF, kCells, kNoteBoxes, kHead, kPageNumber,
-                   kTextsAB, kTextsC, kTitleD, kAnswerHeadsD, kTextsDE, kCheckListHead, kImprovements, kNotes, kClosing);
+                   kTextsAB, kTextsC, kTitleD, kAnswerHeadsD, kTextsDE, kCheckListHead, kImprovements, kObservationsTitle, kNotes,
+                   kClosing);
 }  // namespace
 
 FormPage AllegatoIIPage() { return kPage; }

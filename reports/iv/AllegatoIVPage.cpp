@@ -100,7 +100,8 @@ constexpr FormElement kImprovements[] = {
 // the notes), then the texts from the top down, then the signature lines.
 constexpr auto kPage =
     JoinFormPieces(kFrame, kSquaresAB, kSquaresC, kSquaresDE, kSquaresF, kCells, kNoteBoxes, kHead, kPageNumber,
-                   kTextsAB, kTextsC, kTitleD, kAnswerHeadsD, kTextsDE, kCheckListHead, kImprovements, kNotes, kClosing);
+                   kTextsAB, kTextsC, kTitleD, kAnswerHeadsD, kTextsDE, kCheckListHead, kImprovements, kObservationsTitle, kNotes,
+                   kClosing);
 }  // namespace
 
 FormPage AllegatoIVPage() { return kPage; }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/PdfText.h"
@@ -375,6 +376,131 @@ inline const FormSquare kAllegatoIVSquares[] = {
     {"chkTrattamento", 47, 182}, {"chkSostituzione", 47, 186}, {"chkFunzionaSi", 48, 228}, {"chkFunzionaNo", 58, 228},
 };
 
+// The type-4 page: the head of its own, A and B as the type-3 page has them; C with one
+// treatment; D with ten checks, six on the left and four on the right; E with the unit, its
+// supply, fluid, powers and the table of its measures; the check-list of the cogenerators; the
+// notes and the closing block as the type-3 page has them.
+inline const FormTextRow kAllegatoVHead[] = {
+    {142, 12, 0, "ALLEGATO V (Art. 2)", 11, true},
+    {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 4 (cogeneratori)", 11, true},
+};
+inline const FormTextRow kAllegatoVMiddle[] = {
+    {12, 72, 0, "C. TRATTAMENTO DELL'ACQUA", 9, true},
+    {12, 76, 0, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)", 9, false},
+    {58, 76, 0, "Trattamento:", 9, false},
+    {80, 76, 0, "Non richiesto", 9, false},
+    {101, 76, 0, "Assente", 9, false},
+    {117, 76, 0, "Filtrazione", 9, false},
+    {136, 76, 0, "Addolcimento", 9, false},
+    {158, 76, 0, "Condizionamento chimico", 9, false},
+    {12, 81, 0, "D. CONTROLLO DELL'IMPIANTO", 9, true},
+    {82, 81, 0, "Si", 9, false},
+    {88, 81, 0, "No", 9, false},
+    {94, 81, 0, "Nc", 9, false},
+    {170, 81, 0, "S\u00ec", 9, false},
+    {176, 81, 0, "No", 9, false},
+    {182, 81, 0, "Nc", 9, false},
+    {12, 85, 0, "Luogo di installazione idoneo (esame visivo):", 9, false},
+    {12, 89, 0, "Adeguate dimensioni aperture di ventilazione (esame visivo):", 9, false},
+    {12, 93, 0, "Aperture di ventilazione libere da ostruzioni (esame visivo):", 9, false},
+    {12, 97, 0, "Linee elettriche e cablaggi idonei (esame visivo):", 9, false},
+    {12, 101, 0, "Camino e canale da fumo idonei (esame visivo):", 9, false},
+    {12, 105, 0, "Capsula insonorizzante idonea (esame visivo):", 9, false},
+    {112, 85, 0, "Tenuta circuito idraulico idonea:", 9, false},
+    {112, 89, 0, "Tenuta circuito olio idonea:", 9, false},
+    {112, 93, 0, "Tenuta circuito alimentazione combustibile idonea:", 9, false},
+    {112, 98, 0, "Funzionalit\u00e0 dello scambiatore di calore di", 9, false},
+    {112, 101.5, 0, "separazione tra unit\u00e0 cogenerativa e impianto", 9, false},
+    {112, 105, 0, "edificio (se presente) idonea:", 9, false},
+    {12, 109, 0, "E. CONTROLLO E VERIFICA ENERGETICA DEL COGENERATORE CG {txtCogeneratore}", 9, true},
+    {12, 112.7, 0, "Fabbricante:  {txtFabbricante}    Modello:  {txtModello}    Matricola:  {txtMatricola}", 9, false},
+    {12, 116.2, 0, "Tipologia:  {txtTipologia}", 9, false},
+    {12, 120, 0, "Alimentazione:", 9, false},
+    {12, 128, 0, "Fluido vettore termico in uscita:", 9, false},
+    {52, 120, 0, "Gas naturale", 9, false},
+    {52, 124, 0, "GPL", 9, false},
+    {72, 120, 0, "Gasolio", 9, false},
+    {72, 124, 0, "Altro: {txtAltroAlimentazione}", 9, false},
+    {52, 128, 0, "Acqua", 9, false},
+    {52, 132, 0, "Vapore", 9, false},
+    {72, 132, 0, "Altro: {txtAltroFluido}", 9, false},
+    {108, 116.6, 0, "Potenza elettrica nominale ai morsetti: {txtMorsElet} (kW)", 9, false},
+    {108, 120.3, 0, "Potenza assorbita con il combustibile: {txtAssorbita} (kW)", 9, false},
+    {108, 123.9, 0, "Potenza termica nominale (massimo recupero): {txtMaxRecupero} (kW)", 9, false},
+    {108, 127.5, 0, "Potenza termica a piena potenza con by-pass", 9, false},
+    {108, 130.8, 0, "fumi aperto (se presente): {txtBypass} (kW)", 9, false},
+    {108, 134.4, 0, "Emissioni monossido di carbonio CO riportati al 5% di O: {txtMonossido}", 9, false},
+    {16.5, 139.5, 0, "Temperatura aria comburente", 9, false},
+    {16, 144.3, 51, "{txtTempComb} \u00b0C", 9, false},
+    {58.6, 139.5, 0, "Temperatura acqua in uscita", 9, false},
+    {51.5, 144.3, 95, "{txtAcquaUsc} \u00b0C", 9, false},
+    {103, 139.5, 0, "Temp. acqua in ingresso (\u00b0C)", 9, false},
+    {91, 144.3, 145, "{txtAcquaIng} \u00b0C", 9, false},
+    {146, 139.5, 0, "Potenza ai morsetti del generatore", 9, false},
+    {150.6, 144.3, 177.6, "{txtMorsGene} (kW)", 9, false},
+    {14, 151, 0, "Temperatura acqua motore (m.c.i.)", 9, false},
+    {15.6, 157, 49.6, "{txtAcquaMotore} \u00b0C", 9, false},
+    {60.4, 150.3, 0, "Temperatura fumi a valle", 9, false},
+    {59.8, 152.8, 0, "dello scambiatore fumi (\u00b0C)", 9, false},
+    {52, 157, 95.5, "{txtFumiValle} \u00b0C", 9, false},
+    {104, 150.3, 0, "Temperatura fumi a monte", 9, false},
+    {103.9, 152.8, 0, "dello scambiatore fumi (\u00b0C)", 9, false},
+    {91.3, 157, 145.3, "{txtFumiMonte} \u00b0C", 9, false},
+};
+inline const FormTextRow kAllegatoVCheckList[] = {
+    {51, 174, 0, "L'adozione di valvole termostatiche sui corpi scaldanti", 9, false},
+    {51, 178, 0, "L'isolamento della rete di distribuzione nei locali non riscaldati", 9, false},
+    {51, 182, 0, "L'introduzione di un sistema di trattamento dell'acqua sanitaria e per riscaldamento, ove assente",
+     9, false},
+    {51, 186, 0,
+     "La sostituzione di un sistema di regolazione on/off con un sistema programmabile su pi\u00f9 livelli di "
+     "temperatura.",
+     9, false},
+    {13, 192, 0, "OSSERVAZIONI (10):", 9, true},
+};
+// The rows in the page's order: what the type-3 page has alike, the page line, A and B (y 16.2 up
+// to C), F's head (164 to 172) and the notes and closing block (from 196), between the type-4
+// rows.
+inline const std::vector<FormTextRow>& AllegatoVTexts() {
+  static const std::vector<FormTextRow> rows = [] {
+    std::vector<FormTextRow> out(std::begin(kAllegatoVHead), std::end(kAllegatoVHead));
+    auto shared = [&](double from, double to) {
+      for (const FormTextRow& r : kAllegatoIVTexts)
+        if (r.y >= from && r.y <= to && !(r.y == 16 || r.y == 12)) out.push_back(r);
+    };
+    shared(16.2, 67);
+    out.insert(out.end(), std::begin(kAllegatoVMiddle), std::end(kAllegatoVMiddle));
+    shared(164, 172);
+    out.insert(out.end(), std::begin(kAllegatoVCheckList), std::end(kAllegatoVCheckList));
+    shared(196, 300);
+    return out;
+  }();
+  return rows;
+}
+
+inline const FormSquare kAllegatoVSquares[] = {
+    {"chkProprietario", 40, 46}, {"chkOccupante", 60, 46}, {"chkAmministratore", 80, 46}, {"chkTerzo", 120, 46},
+    {"chkConformeSi", 70, 63}, {"chkConformeNo", 76, 63}, {"chkLibUsoSi", 170, 63}, {"chkLibUsoNo", 176, 63},
+    {"chkLibImpiantoSi", 70, 67}, {"chkLibImpiantoNo", 76, 67}, {"chkLibCompilatoSi", 170, 67},
+    {"chkLibCompilatoNo", 176, 67},
+    {"chkTrattamentoNR", 76, 76}, {"chkTrattamentoAS", 97, 76}, {"chkTrattamentoFI", 113, 76},
+    {"chkTrattamentoAD", 132, 76}, {"chkTrattamentoCC", 154, 76},
+    {"chkLuogoInstSi", 82, 85}, {"chkLuogoInstNo", 88, 85}, {"chkLuogoInstNc", 94, 85},
+    {"chkCircuitoIdraSi", 170, 85}, {"chkCircuitoIdraNo", 176, 85}, {"chkCircuitoIdraNc", 182, 85},
+    {"chkDimensioniVentSi", 82, 89}, {"chkDimensioniVentNo", 88, 89}, {"chkDimensioniVentNc", 94, 89},
+    {"chkCircuitoOlioSi", 170, 89}, {"chkCircuitoOlioNo", 176, 89}, {"chkCircuitoOlioNc", 182, 89},
+    {"chkOstruzVentSi", 82, 93}, {"chkOstruzVentNo", 88, 93}, {"chkOstruzVentNc", 94, 93},
+    {"chkAlimentaCombSi", 170, 93}, {"chkAlimentaCombNo", 176, 93}, {"chkAlimentaCombNc", 182, 93},
+    {"chkLineeEletSi", 82, 97}, {"chkLineeEletNo", 88, 97}, {"chkLineeEletNc", 94, 97},
+    {"chkCaminoSi", 82, 101}, {"chkCaminoNo", 88, 101}, {"chkCaminoNc", 94, 101},
+    {"chkCapsulaSi", 82, 105}, {"chkCapsulaNo", 88, 105}, {"chkCapsulaNc", 94, 105},
+    {"chkScambioCalSi", 170, 105}, {"chkScambioCalNo", 176, 105}, {"chkScambioCalNc", 182, 105},
+    {"chkGas", 48, 120}, {"chkGasolio", 68, 120}, {"chkGPL", 48, 124}, {"chkAltroAli", 68, 124},
+    {"chkAcquaFlu", 48, 128}, {"chkVaporeFlu", 48, 132}, {"chkAltroFlu", 68, 132},
+    {"chkValvole", 47, 174}, {"chkIsolamento", 47, 178}, {"chkTrattamento", 47, 182}, {"chkSostituzione", 47, 186},
+    {"chkFunzionaSi", 48, 228}, {"chkFunzionaNo", 58, 228},
+};
+
 // The control names of a row's text, in order.
 inline QStringList RowControls(const char* text) {
   static const QRegularExpression name(QStringLiteral("\\{(\\w+)\\}"));
@@ -402,6 +528,13 @@ inline PrintedForm PrintedFormOf(const QString& marker) {
     for (double top : {137.0, 149.0})
       for (int i = 0; i < 4; ++i) outlines << FormRect(columns[i], top, columns[i + 1], top + 12);
     return {kAllegatoIVTexts, kAllegatoIVSquares, outlines + notes};
+  }
+  if (marker == "AllegatoV") {
+    // The measures' table, two rows of four cells.
+    const double columns[] = {12, 53, 95, 142, 187};
+    for (const auto [top, bottom] : {std::pair(139.0, 150.0), std::pair(150.0, 162.0)})
+      for (int i = 0; i < 4; ++i) outlines << FormRect(columns[i], top, columns[i + 1], bottom);
+    return {AllegatoVTexts(), kAllegatoVSquares, outlines + notes};
   }
   // The nine measurement cells of one row.
   const double columns[] = {12, 30, 48, 64, 80, 104, 120, 140, 160, 187};

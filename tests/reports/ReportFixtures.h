@@ -61,6 +61,20 @@ inline QStringList Answers(const QString& stem, int count) {
   return out;
 }
 
+// The texts that the heat-exchanger and cogeneration records share, up to the unit's serial
+// number, with their offsets.
+inline const QList<QPair<QString, int>> kUnitHeadFields{
+    {"txtNumRapporto", 0}, {"txtData", 31}, {"txtPagina", 52}, {"txtPagTot", 73}, {"txtCatasto", 94},
+    {"txtPotenzaMax", 145}, {"txtComuneImp", 166}, {"txtProvImp", 217}, {"txtIndirizzoImp", 220},
+    {"txtNumImp", 271}, {"txtPalImp", 282}, {"txtScaImp", 293}, {"txtIntImp", 304}, {"txtCognomeResp", 315},
+    {"txtNomeResp", 346}, {"txtCodFiscResp", 377}, {"txtRagioneResp", 394}, {"txtIvaResp", 515},
+    {"txtIndirizzoResp", 527}, {"txtNumResp", 578}, {"txtComuneResp", 589}, {"txtProvResp", 640},
+    {"txtRagioneMan", 643}, {"txtIvaMan", 764}, {"txtIndirizzoMan", 776}, {"txtNumMan", 827},
+    {"txtComuneMan", 838}, {"txtProvMan", 889}, {"txtRaccomanda", 892}, {"txtArrivo", 923},
+    {"txtPartenza", 929}, {"txtTecnico", 935}, {"txtDurezza", 1056}, {"txtFabbricante", 1067},
+    {"txtModello", 1098}, {"txtMatricola", 1129},
+};
+
 inline const QList<ReportFileFormat>& ReportFormats() {
   static const QList<ReportFileFormat> formats{
       {"AllegatoII",
@@ -122,16 +136,8 @@ inline const QList<ReportFileFormat>& ReportFormats() {
        "frmAllegatoIV",
        ".al4",
        2538,
-       {
-           {"txtNumRapporto", 0}, {"txtData", 31}, {"txtPagina", 52}, {"txtPagTot", 73}, {"txtCatasto", 94},
-           {"txtPotenzaMax", 145}, {"txtComuneImp", 166}, {"txtProvImp", 217}, {"txtIndirizzoImp", 220},
-           {"txtNumImp", 271}, {"txtPalImp", 282}, {"txtScaImp", 293}, {"txtIntImp", 304}, {"txtCognomeResp", 315},
-           {"txtNomeResp", 346}, {"txtCodFiscResp", 377}, {"txtRagioneResp", 394}, {"txtIvaResp", 515},
-           {"txtIndirizzoResp", 527}, {"txtNumResp", 578}, {"txtComuneResp", 589}, {"txtProvResp", 640},
-           {"txtRagioneMan", 643}, {"txtIvaMan", 764}, {"txtIndirizzoMan", 776}, {"txtNumMan", 827},
-           {"txtComuneMan", 838}, {"txtProvMan", 889}, {"txtRaccomanda", 892}, {"txtArrivo", 923},
-           {"txtPartenza", 929}, {"txtTecnico", 935}, {"txtDurezza", 1056}, {"txtFabbricante", 1067},
-           {"txtModello", 1098}, {"txtMatricola", 1129}, {"txtScambiatore", 1160}, {"txtPotTermicaNom", 1191},
+       kUnitHeadFields + QList<QPair<QString, int>>{
+           {"txtScambiatore", 1160}, {"txtPotTermicaNom", 1191},
            {"txtAltroAlimentazione", 1212}, {"txtAltroFluido", 1243}, {"txtEsterna", 1274}, {"txtMandataPri", 1285},
            {"txtRitornoPri", 1296}, {"txtPotTermica", 1307}, {"txtFluidoPri", 1318}, {"txtMandataSec", 1329},
            {"txtRitornoSec", 1340}, {"chkConformeSi", 1351}, {"chkConformeNo", 1354}, {"chkLibImpiantoSi", 1357},
@@ -164,6 +170,48 @@ inline const QList<ReportFileFormat>& ReportFormats() {
        "Numerazione Allegati IV",
        " Velontra Pro - Allegato IV",
        "IV"},
+      {"AllegatoV",
+       "frmAllegatoV",
+       ".al5",
+       2620,
+       kUnitHeadFields + QList<QPair<QString, int>>{
+           {"txtCogeneratore", 1160}, {"txtTipologia", 1191},
+           {"txtAltroAlimentazione", 1222}, {"txtAltroFluido", 1253}, {"txtMorsElet", 1284}, {"txtAssorbita", 1295},
+           {"txtMaxRecupero", 1306}, {"txtBypass", 1317}, {"txtMonossido", 1328}, {"txtTempComb", 1359},
+           {"txtAcquaUsc", 1370}, {"txtAcquaIng", 1381}, {"txtMorsGene", 1392}, {"txtAcquaMotore", 1403},
+           {"txtFumiValle", 1414}, {"txtFumiMonte", 1425}, {"chkConformeSi", 1436}, {"chkConformeNo", 1439},
+           {"chkLibImpiantoSi", 1442}, {"chkLibImpiantoNo", 1445}, {"chkLibUsoSi", 1448}, {"chkLibUsoNo", 1451},
+           {"chkLibCompilatoSi", 1454}, {"chkLibCompilatoNo", 1457}, {"chkFunzionaSi", 1460},
+           {"chkFunzionaNo", 1463}, {"chkProprietario", 1466}, {"chkOccupante", 1469}, {"chkAmministratore", 1472},
+           {"chkTerzo", 1475}, {"chkValvole", 1478}, {"chkIsolamento", 1481}, {"chkTrattamento", 1484},
+           {"chkSostituzione", 1487}, {"chkLuogoInstSi", 1490}, {"chkLuogoInstNo", 1493}, {"chkLuogoInstNc", 1496},
+           {"chkDimensioniVentSi", 1499}, {"chkDimensioniVentNo", 1502}, {"chkDimensioniVentNc", 1505},
+           {"chkOstruzVentSi", 1508}, {"chkOstruzVentNo", 1511}, {"chkOstruzVentNc", 1514},
+           {"chkLineeEletSi", 1517}, {"chkLineeEletNo", 1520}, {"chkLineeEletNc", 1523}, {"chkCaminoSi", 1526},
+           {"chkCaminoNo", 1529}, {"chkCaminoNc", 1532}, {"chkCapsulaSi", 1535}, {"chkCapsulaNo", 1538},
+           {"chkCapsulaNc", 1541}, {"chkCircuitoIdraSi", 1544}, {"chkCircuitoIdraNo", 1547},
+           {"chkCircuitoIdraNc", 1550}, {"chkCircuitoOlioSi", 1553}, {"chkCircuitoOlioNo", 1556},
+           {"chkCircuitoOlioNc", 1559}, {"chkAlimentaCombSi", 1562}, {"chkAlimentaCombNo", 1565},
+           {"chkAlimentaCombNc", 1568}, {"chkScambioCalSi", 1571}, {"chkScambioCalNo", 1574},
+           {"chkScambioCalNc", 1577}, {"chkGas", 1580}, {"chkGasolio", 1583}, {"chkGPL", 1586},
+           {"chkAltroAli", 1589}, {"chkAcquaFlu", 1592}, {"chkVaporeFlu", 1595}, {"chkAltroFlu", 1598},
+           {"chkTrattamentoNR", 1601}, {"chkTrattamentoAS", 1604}, {"chkTrattamentoFI", 1607},
+           {"chkTrattamentoAD", 1610}, {"chkTrattamentoCC", 1613}, {"txtOsservazioni", 1616},
+           {"txtRaccomandazioni", 1867}, {"txtPrescrizioni", 2118}, {"txtAnnotazioni", 2369},
+       },
+       {"txtNumRapporto", "txtRaccomanda", "txtDurezza", "", "txtCogeneratore", "txtOsservazioni"},
+       {
+           {"chkProprietario", "chkOccupante", "chkAmministratore", "chkTerzo"},
+           Answers("chkConforme", 2), Answers("chkLibImpianto", 2), Answers("chkLibUso", 2),
+           Answers("chkLibCompilato", 2), Answers("chkFunziona", 2),
+           Answers("chkLuogoInst", 3), Answers("chkDimensioniVent", 3), Answers("chkOstruzVent", 3),
+           Answers("chkLineeElet", 3), Answers("chkCamino", 3), Answers("chkCapsula", 3),
+           Answers("chkCircuitoIdra", 3), Answers("chkCircuitoOlio", 3), Answers("chkAlimentaComb", 3),
+           Answers("chkScambioCal", 3),
+       },
+       "Numerazione Allegati V",
+       " Velontra Pro - Allegato V",
+       "V"},
   };
   return formats;
 }

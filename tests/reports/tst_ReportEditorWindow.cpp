@@ -114,6 +114,7 @@ class ReportEditorWindow : public QObject {
     QTest::addColumn<QString>("type");
     QTest::newRow("AllegatoII") << "AllegatoII" << "TIPO 1 (gruppi termici)";
     QTest::newRow("AllegatoIV") << "AllegatoIV" << "TIPO 3 (scambiatori)";
+    QTest::newRow("AllegatoV") << "AllegatoV" << "TIPO 4 (cogeneratori)";
   }
   void theWindowShowsItsTexts() {
     QFETCH(QString, marker);
@@ -215,6 +216,8 @@ class ReportEditorWindow : public QObject {
     QTest::newRow("AllegatoII") << "AllegatoII" << 21 << 58 << 24;
     // The titles, five pairs, four triplets in D and four in E.
     QTest::newRow("AllegatoIV") << "AllegatoIV" << 14 << 38 << 23;
+    // The titles, five pairs, ten triplets in D; free: C's five, E's supply and fluid, F's four.
+    QTest::newRow("AllegatoV") << "AllegatoV" << 16 << 44 << 16;
   }
   void groupsExcludeOnClick() {
     QFETCH(QString, marker);
@@ -422,6 +425,24 @@ class ReportEditorWindow : public QObject {
       QTest::addRow("AllegatoIV %s", background) << "AllegatoIV" << background << "";
     for (const char* other : {"txtEsterna", "capEsterna", "lblFluidoPri", "chkAltroFlu"})
       QTest::addRow("AllegatoIV %s", other) << "AllegatoIV" << other << "-";
+    // The cogenerators' own hints; their section E's blocks are background.
+    const QList<QPair<const char*, const char*>> cogenerator{
+        {"cmdImporta", "Compila il Rapporto di Controllo importando i dati dall'archivio Cogeneratori."},
+        {"cmdSezioneB", "Visualizza la sezione dell'Allegato V relativa alla documentazione tecnica."},
+        {"cmdSezioneC", "Visualizza la sezione dell'Allegato V relativa al trattamento dell'acqua."},
+        {"cmdSezioneD", "Visualizza la sezione dell'Allegato V relativa al controllo dell'impianto."},
+        {"cmdSezioneE",
+         "Visualizza la sezione dell'Allegato V relativa al controllo e alla verifica energetica del "
+         "Cogeneratore CG."},
+        {"cmdSezioneF", "Visualizza la sezione dell'Allegato V relativa alla check-list."},
+        {"btnPartenza", "Inserisci l'ora corrente."},
+    };
+    for (const auto& [control, hint] : cogenerator)
+      QTest::addRow("AllegatoV %s", control) << "AllegatoV" << control << QString::fromUtf8(hint);
+    for (const char* background : {"frmAllegatoV", "shpMisure", "shpAlimentazione", "titFluido", "shpTrattamento"})
+      QTest::addRow("AllegatoV %s", background) << "AllegatoV" << background << "";
+    for (const char* other : {"txtMonossido", "capMonossido", "lblFumiMonte", "chkGPL"})
+      QTest::addRow("AllegatoV %s", other) << "AllegatoV" << other << "-";
   }
   void hintsFollowTheMouse() {
     QFETCH(QString, marker);

@@ -15,6 +15,8 @@
 #include "reports/ii/TfrmTrovaAllegatoII.h"
 #include "reports/iv/TfrmExpAllegatiIV.h"
 #include "reports/iv/TfrmTrovaAllegatoIV.h"
+#include "reports/v/TfrmExpAllegatiV.h"
+#include "reports/v/TfrmTrovaAllegatoV.h"
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/CardDriving.h"
 #include "tests/support/ExpectedSpreadsheet.h"
@@ -113,6 +115,8 @@ class ReportExportWindow : public QObject {
     std::unique_ptr<ExportWindow> w;
     if (gType == "AllegatoIV")
       w = std::make_unique<TfrmExpAllegatiIV>(editor);
+    else if (gType == "AllegatoV")
+      w = std::make_unique<TfrmExpAllegatiV>(editor);
     else
       w = std::make_unique<TfrmExpAllegatiII>(editor);
     w->show();
@@ -249,6 +253,8 @@ class ReportExportWindow : public QObject {
     std::unique_ptr<SearchWindow> search;
     if (marker == "AllegatoIV")
       search = std::make_unique<TfrmTrovaAllegatoIV>(editor);
+    else if (marker == "AllegatoV")
+      search = std::make_unique<TfrmTrovaAllegatoV>(editor);
     else
       search = std::make_unique<TfrmTrovaAllegatoII>(editor);
     search->show();

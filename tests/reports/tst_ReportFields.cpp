@@ -72,6 +72,16 @@ class ReportFields : public QObject {
                                          "txtMatricola",     "txtPotTermicaNom",      "txtAltroAlimentazione",
                                          "txtAltroFluido",   "txtScambiatore"};
     QTest::newRow("IV F") << "AllegatoIV" << kChainF;
+    QTest::newRow("V A") << "AllegatoV" << kChainA;
+    QTest::newRow("V B") << "AllegatoV" << kChainB;
+    QTest::newRow("V C") << "AllegatoV" << QStringList{"txtDurezza", "chkTrattamentoNR"};
+    QTest::newRow("V E") << "AllegatoV"
+                         << QStringList{"txtCogeneratore", "txtTipologia",   "txtFabbricante", "txtModello",
+                                        "txtMatricola",    "txtAltroAlimentazione", "txtAltroFluido", "txtMorsElet",
+                                        "txtAssorbita",    "txtMaxRecupero", "txtBypass",      "txtMonossido",
+                                        "txtTempComb",     "txtAcquaUsc",    "txtAcquaIng",    "txtMorsGene",
+                                        "txtAcquaMotore",  "txtFumiValle",   "txtFumiMonte",   "txtCogeneratore"};
+    QTest::newRow("V F") << "AllegatoV" << kChainF;
   }
   void enterMovesAlongTheChains() {
     QFETCH(QString, marker);
@@ -185,6 +195,10 @@ class ReportFields : public QObject {
     TypeRow("AllegatoIV", "from the power to the supply") << "txtPotTermicaNom" << "chkCaldaAli";
     TypeRow("AllegatoIV", "from the other supply to the fluid") << "txtAltroAlimentazione" << "chkCaldaFlu";
     TypeRow("AllegatoIV", "from the other fluid to the checks") << "txtAltroFluido" << "chkPotenzaSi";
+    TypeRow("AllegatoV", "from the hardness to the treatment") << "txtDurezza" << "chkTrattamentoNR";
+    TypeRow("AllegatoV", "from the serial number to the supply") << "txtMatricola" << "chkGas";
+    TypeRow("AllegatoV", "from the other supply to the fluid") << "txtAltroAlimentazione" << "chkAcquaFlu";
+    TypeRow("AllegatoV", "from the other fluid to the powers") << "txtAltroFluido" << "txtMorsElet";
   }
   void tabVisitsTheTitleBoxes() {
     QFETCH(QString, marker);

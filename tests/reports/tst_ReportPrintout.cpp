@@ -8,6 +8,7 @@
 #include "common/FormPrintout.h"
 #include "reports/ii/AllegatoIIPage.h"
 #include "reports/iv/AllegatoIVPage.h"
+#include "reports/v/AllegatoVPage.h"
 #include "tests/reports/PrintoutFixtures.h"
 #include "tests/support/TestMain.h"
 
@@ -52,7 +53,11 @@ bool RectLess(const QRectF& a, const QRectF& b) {
 
 QRectF Rect(double l, double t, double r, double b) { return FormRect(l, t, r, b); }
 
-FormPage PageOf(const QString& marker) { return marker == "AllegatoIV" ? AllegatoIVPage() : AllegatoIIPage(); }
+FormPage PageOf(const QString& marker) {
+  if (marker == "AllegatoIV") return AllegatoIVPage();
+  if (marker == "AllegatoV") return AllegatoVPage();
+  return AllegatoIIPage();
+}
 
 // The outlines of the form: the frame, the squares, the measurement cells, the three note boxes.
 QList<QRectF> ExpectedOutlines(const PrintedForm& form) {
@@ -158,6 +163,7 @@ class ReportPrintout : public QObject {
     QTest::addColumn<int>("count");
     QTest::newRow("AllegatoII") << "AllegatoII" << 95;  // 82 squares, nine cells
     QTest::newRow("AllegatoIV") << "AllegatoIV" << 73;  // 61 squares, eight cells
+    QTest::newRow("AllegatoV") << "AllegatoV" << 72;    // 60 squares, eight cells
   }
   void outlinesTextsThenSignatureLines() {
     QFETCH(QString, marker);
@@ -202,6 +208,7 @@ class ReportPrintout : public QObject {
     QTest::addColumn<int>("editCount");
     QTest::newRow("AllegatoII") << "AllegatoII" << 82 << 53;
     QTest::newRow("AllegatoIV") << "AllegatoIV" << 61 << 49;
+    QTest::newRow("AllegatoV") << "AllegatoV" << 60 << 54;
   }
   void thePageReadsEachControlOnce() {
     QFETCH(QString, marker);
@@ -320,6 +327,8 @@ class ReportPrintout : public QObject {
                                                "chkAssenzePerdSi", "chkAcs",        "chkSurriscaldaAli",
                                                "chkAltroFlu",  "chkPotenzaSi",      "chkPotenzaNc", "chkDispositiviNo",
                                                "chkAssenzaNc", "chkSostituzione",   "chkFunzionaSi"};
+    QTest::newRow("AllegatoV") << "AllegatoV"
+                               << QStringList{"chkTrattamentoNR", "chkTrattamentoCC", "chkCaminoNc", "chkScambioCalSi"};
   }
   void marksStandInExactlyTheTickedSquares() {
     QFETCH(QString, marker);
@@ -358,6 +367,9 @@ class ReportPrintout : public QObject {
     // Bounds that cross the cell from 99 to 149: the centre is 123, not the cell's 124.
     QTest::newRow("AllegatoIV") << "AllegatoIV" << "txtRitornoPri" << QString(10, u'W') << QStringLiteral("\u00b0C") << 96.0 << 150.0 << 144.0
                                 << false;
+    // Bounds from 91 to 145 in a cell from 95 to 142.
+    QTest::newRow("AllegatoV") << "AllegatoV" << "txtAcquaIng" << QString(10, u'W') << QStringLiteral("\u00b0C") << 91.0
+                               << 145.0 << 144.3 << false;
   }
   void wideValuesPrintWholeOnOneLine() {
     QFETCH(QString, marker);

@@ -77,6 +77,7 @@ class ReportRecord : public QObject {
     QTest::addColumn<int>("maintainer");
     QTest::newRow("AllegatoII") << "AllegatoII" << 55 << 82 << 655;
     QTest::newRow("AllegatoIV") << "AllegatoIV" << 51 << 61 << 643;
+    QTest::newRow("AllegatoV") << "AllegatoV" << 56 << 60 << 643;
   }
   void theRecordCounts() {
     QFETCH(QString, marker);

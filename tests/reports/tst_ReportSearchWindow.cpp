@@ -13,6 +13,7 @@
 #include "reports/ReportEditor.h"
 #include "reports/ii/TfrmTrovaAllegatoII.h"
 #include "reports/iv/TfrmTrovaAllegatoIV.h"
+#include "reports/v/TfrmTrovaAllegatoV.h"
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SearchDriving.h"
@@ -82,6 +83,8 @@ class ReportSearchWindow : public QObject {
     std::unique_ptr<SearchWindow> w;
     if (gType == "AllegatoIV")
       w = std::make_unique<TfrmTrovaAllegatoIV>(editor);
+    else if (gType == "AllegatoV")
+      w = std::make_unique<TfrmTrovaAllegatoV>(editor);
     else
       w = std::make_unique<TfrmTrovaAllegatoII>(editor);
     w->setCallerMarker(marker.isNull() ? gType : marker);
