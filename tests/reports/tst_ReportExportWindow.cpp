@@ -143,6 +143,9 @@ class ReportExportWindow : public QObject {
   void anEmptyArchiveExportsTenEmptyRows() {
     QFETCH(QString, marker);
     use(marker);
+    // Another type's export beside it stays as it is.
+    const QString other = marker == "AllegatoIV" ? "Allegati_V.xls" : "Allegati_IV.xls";
+    env->writeFile(other, "another type's export");
     auto w = open();
     QCOMPARE(w->windowTitle(), " Esporta archivio Allegati " + Format().numeral + " in Microsoft Excel");
     QVERIFY(env->exists(Archive()));
@@ -152,6 +155,7 @@ class ReportExportWindow : public QObject {
     exportGrid(w.get());
     QCOMPARE(env->readFile(ExportName()), ExpectedFile(QList<QStringList>(10, EmptyRow())));
     QCOMPARE(env->readFile(Archive()).size(), 0);
+    QCOMPARE(env->readFile(other), QByteArray("another type's export"));
   }
 
   // The archive is the year's that the editor has open; the file's name carries no year.

@@ -204,7 +204,10 @@ class ReportSearchWindow : public QObject {
   }
 
   // A missing archive is created empty and lists nothing.
+  void aMissingArchiveIsCreatedEmpty_data() { AddReportTypes(); }
   void aMissingArchiveIsCreatedEmpty() {
+    QFETCH(QString, marker);
+    use(marker);
     auto w = open();
     RunSearch(w.get(), {{"txtCognomeResp", "rossi"}});
     QCOMPARE(w->count(), 0);
