@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -63,6 +65,15 @@ constexpr FormElement FormCentred(double x1, double x2, double y, const char* pa
 }
 
 using FormPage = std::span<const FormElement>;
+
+// A page put together from pieces, some of them shared by several forms, in the order given.
+template <std::size_t... N>
+constexpr std::array<FormElement, (N + ...)> JoinFormPieces(const FormElement (&... pieces)[N]) {
+  std::array<FormElement, (N + ...)> page{};
+  auto at = page.begin();
+  ((at = std::copy(std::begin(pieces), std::end(pieces), at)), ...);
+  return page;
+}
 
 // One thing painted, in device pixels. A text's rectangle is the one it is drawn in: from its
 // anchor to the printable area's right and bottom edges, or between its centring bounds down to
