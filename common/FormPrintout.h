@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 #include <QImage>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -95,6 +97,15 @@ struct FormSource {
 // The controls of a window: edit boxes, drop-down lists and labels by their trimmed texts,
 // check boxes by their ticks.
 FormSource ControlSource(const QWidget* window);
+
+// A page put together from pieces, some of them shared by several forms, in the order given.
+template <std::size_t... N>
+constexpr std::array<FormElement, (N + ...)> JoinFormPieces(const FormElement (&... pieces)[N]) {
+  std::array<FormElement, (N + ...)> page{};
+  auto at = page.begin();
+  ((at = std::copy(std::begin(pieces), std::end(pieces), at)), ...);
+  return page;
+}
 
 // One thing painted, in device pixels. A text's rectangle is the one it is drawn in: from its
 // anchor to the printable area's right and bottom edges, or between its centring bounds down to

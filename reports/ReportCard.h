@@ -93,6 +93,44 @@ inline constexpr CardSection kBlocksB[] = {
 inline constexpr CardSection kSectionB{"panSezioneB", "B. DOCUMENTAZIONE TECNICA A CORREDO", kDocumentationItems, 0, 0,
                                        1, 1, "titSezioneB", false, kBlocksB};
 
+// Section C: the water's hardness, then the treatments, each a free set of boxes.
+inline constexpr CardItem kHardness[] = {
+    {K::Edit, "txtDurezza", "Durezza totale dell'acqua:", 0, 0, 0},
+    {K::Label, "lblGradi", "(\u00b0fr)", 0, 1},
+};
+inline constexpr CardItem kHeatingTreatment[] = {
+    {K::Check, "chkRiscaldaNR", "Non richiesto", 0, 0}, {K::Check, "chkRiscaldaAS", "Assente", 1, 0},
+    {K::Check, "chkRiscaldaFI", "Filtrazione", 2, 0},   {K::Check, "chkRiscaldaAD", "Addolcimento", 3, 0},
+    {K::Check, "chkRiscaldaCC", "Condiz. chimico", 4, 0},
+};
+inline constexpr CardItem kWaterTreatment[] = {
+    {K::Check, "chkAcsNR", "Non richiesto", 0, 0}, {K::Check, "chkAcsAS", "Assente", 1, 0},
+    {K::Check, "chkAcsFI", "Filtrazione", 2, 0},   {K::Check, "chkAcsAD", "Addolcimento", 3, 0},
+    {K::Check, "chkAcsCC", "Condiz. chimico", 4, 0},
+};
+inline constexpr CardSection kBlocksC[] = {
+    {"shpRiscalda", "Trattamento in riscaldamento", kHeatingTreatment, 0, 0, 1, 1, "titRiscalda", true},
+    {"shpTrattaAcs", "Trattamento in ACS", kWaterTreatment, 0, 1, 1, 1, "titTrattaAcs", true},
+};
+// Section C: the hardness over `blocks`, the type's treatments.
+constexpr CardSection SectionC(std::span<const CardSection> blocks) {
+  return {"", "C. TRATTAMENTO DELL'ACQUA", kHardness, 0, 0, 1, 1, "titSezioneC", true, blocks};
+}
+// The treatment of the heating water and of the hot water side by side, for the types that
+// serve both.
+inline constexpr CardSection kSectionC = SectionC(kBlocksC);
+// The one treatment of the types that keep no hot water apart; each captions it its own way.
+inline constexpr CardItem kOneTreatment[] = {
+    {K::Check, "chkTrattamentoNR", "Non richiesto", 0, 0},
+    {K::Check, "chkTrattamentoAS", "Assente", 1, 0},
+    {K::Check, "chkTrattamentoFI", "Filtrazione", 2, 0},
+    {K::Check, "chkTrattamentoAD", "Addolcimento", 3, 0},
+    {K::Check, "chkTrattamentoCC", "Condizionamento chimico", 4, 0},
+};
+constexpr CardSection OneTreatmentBlock(const char* caption) {
+  return {"shpTrattamento", caption, kOneTreatment, 0, 0, 1, 1, "titTrattamento", true};
+}
+
 // Section F opens with these texts; the type's improvements follow, then the notes.
 inline constexpr CardItem kCheckListItems[] = {
     {K::EditUnderCaption, "txtOsservazioni", "OSSERVAZIONI:", 0, 0, 1},
@@ -104,6 +142,13 @@ inline constexpr CardSection kNotesBlock{"shpAnnotazioni", "Annotazioni personal
                                          kNotesItems, 1, 0, 1, 1, "titAnnotazioni", true};
 // The block of a type's improvements in section F.
 inline constexpr const char* kImprovementsTitle = "Possibili interventi per migliorare la prestazione energetica";
+constexpr CardSection ImprovementsBlock(std::span<const CardItem> improvements) {
+  return {"shpInterventi", kImprovementsTitle, improvements, 0, 0, 1, 1, "titInterventi", true};
+}
+// Section F: the three texts, then `blocks`, a type's improvements and the notes.
+constexpr CardSection CheckListPanel(std::span<const CardSection> blocks) {
+  return {"", "F. CHECK-LIST", kCheckListItems, 0, 0, 1, 1, "titSezioneF", true, blocks};
+}
 
 using F = KeyFilter;
 using R = TypingRule;

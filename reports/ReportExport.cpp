@@ -41,6 +41,20 @@ static_assert(std::size(kColumns) == 25);
 
 std::span<const ExportColumn> ReportExportColumns() { return kColumns; }
 
+ReportExportDesign ReportExportParameters(const char* objectName, const char* caption,
+                                          std::span<const RecordField> record, const char* exportFile,
+                                          const char* sheetName, const char* editor, const char* helpTitle) {
+  return {{.objectName = objectName,
+           .caption = caption,
+           .record = record,
+           .archiveFile = nullptr,
+           .exportFile = exportFile,
+           .sheetName = sheetName,
+           .columns = kColumns},
+          editor,
+          helpTitle};
+}
+
 ReportExport::ReportExport(const ReportExportDesign& design, QWidget* owner)
     : ExportWindow(design.grid, owner), report_(design) {}
 

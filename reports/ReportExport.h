@@ -19,6 +19,12 @@ struct ReportExportDesign {
 // responsible party with the title of responsibility, the notes and whether the plant works.
 std::span<const ExportColumn> ReportExportColumns();
 
+// A type's parameter set: its window, caption, record, file, sheet, the editor whose year it
+// exports and the help's title; the columns are the shared ones.
+ReportExportDesign ReportExportParameters(const char* objectName, const char* caption,
+                                          std::span<const RecordField> record, const char* exportFile,
+                                          const char* sheetName, const char* editor, const char* helpTitle);
+
 class ReportExport : public ExportWindow {
   Q_OBJECT
  public:

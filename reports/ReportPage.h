@@ -1,11 +1,10 @@
 #pragma once
-// What the printed pages of the heat-generator and chiller reports share: the frame, sections A
-// and B, the heads of C, of the answer columns of D and E and of F, the boxes of the notes, the
-// closing declarations and the signatures, at the same places in the same fonts. A type joins
-// them with its own rows into one page table, in the order the page is drawn.
-#include <algorithm>
-#include <array>
-
+// What the printed pages of the report types share, piece by piece: the frame, the squares and
+// texts of sections A and B, the head of section C and its treatments (heating and hot water, or
+// one treatment alone), the answer heads of sections D and E, the check-list's head and squares,
+// whether the plant may work, the note boxes, the notes, the closing declaration and the
+// signature lines. Each type's page puts these pieces together with its own (JoinFormPieces),
+// outlines first, then the texts, the signature lines last.
 #include "common/FormPrintout.h"
 
 namespace ReportPage {
@@ -13,38 +12,53 @@ inline constexpr FormFont kHeading{"Tahoma", 11, true};
 inline constexpr FormFont kPageLine{"Tahoma", 10, false};
 inline constexpr FormFont kBold{"Tahoma", 9, true};
 
-// The parts of a page in one table, in the order given.
-template <std::size_t... N>
-constexpr std::array<FormElement, (N + ...)> Join(const FormElement (&... parts)[N]) {
-  std::array<FormElement, (N + ...)> all{};
-  std::size_t at = 0;
-  ((std::copy(std::begin(parts), std::end(parts), all.begin() + at), at += N), ...);
-  return all;
-}
+inline constexpr FormElement kFrame[] = {FormOutline(10, 10, 189, 274)};
 
-// The frame, then the squares of the title of responsibility and of the documentation.
-inline constexpr FormElement kFrameAndSquaresAB[] = {
-    FormOutline(10, 10, 189, 274),
+inline constexpr FormElement kSquaresAB[] = {
+    // Titolo di responsabilit\u00e0
     FormCheck("chkProprietario", 40, 46), FormCheck("chkOccupante", 60, 46), FormCheck("chkAmministratore", 80, 46),
     FormCheck("chkTerzo", 120, 46),
+    // B
     FormCheck("chkConformeSi", 70, 63), FormCheck("chkConformeNo", 76, 63),
     FormCheck("chkLibUsoSi", 170, 63), FormCheck("chkLibUsoNo", 176, 63),
     FormCheck("chkLibImpiantoSi", 70, 67), FormCheck("chkLibImpiantoNo", 76, 67),
     FormCheck("chkLibCompilatoSi", 170, 67), FormCheck("chkLibCompilatoNo", 176, 67),
 };
-// Whether the plant may work, in the closing declarations.
+
+// C, heating above hot water, the five treatments under the same labels.
+inline constexpr FormElement kSquaresHeatingAndHotWater[] = {
+    FormCheck("chkRiscaldaNR", 92, 76), FormCheck("chkRiscaldaAS", 112, 76), FormCheck("chkRiscaldaFI", 126, 76),
+    FormCheck("chkRiscaldaAD", 143, 76), FormCheck("chkRiscaldaCC", 163, 76),
+    FormCheck("chkAcsNR", 92, 80), FormCheck("chkAcsAS", 112, 80), FormCheck("chkAcsFI", 126, 80),
+    FormCheck("chkAcsAD", 143, 80), FormCheck("chkAcsCC", 163, 80),
+};
+// C, the one treatment of the types that keep no hot water apart.
+inline constexpr FormElement kSquaresOneTreatment[] = {
+    FormCheck("chkTrattamentoNR", 76, 76), FormCheck("chkTrattamentoAS", 97, 76),
+    FormCheck("chkTrattamentoFI", 113, 76), FormCheck("chkTrattamentoAD", 132, 76),
+    FormCheck("chkTrattamentoCC", 154, 76),
+};
+
+// F, the check-list of the types whose improvements are the heat generators' four.
+inline constexpr FormElement kCheckListSquares[] = {
+    FormCheck("chkValvole", 47, 174), FormCheck("chkIsolamento", 47, 178), FormCheck("chkTrattamento", 47, 182),
+    FormCheck("chkSostituzione", 47, 186),
+};
+// Whether the plant may work, in the closing declaration.
 inline constexpr FormElement kWorkingSquares[] = {
     FormCheck("chkFunzionaSi", 48, 228), FormCheck("chkFunzionaNo", 58, 228),
 };
-// The boxes of the observations, recommendations and prescriptions.
+
+// The boxes of the observations, recommendations and prescriptions
 inline constexpr FormElement kNoteBoxes[] = {
     FormOutline(12, 191, 187, 200), FormOutline(12, 200, 187, 209), FormOutline(12, 209, 187, 218),
 };
 
-// The page line, sections A and B, and the head of C with the water hardness.
-inline constexpr FormElement kPageLineToHardness[] = {
+inline constexpr FormElement kPageNumber[] = {
     FormText(142, 16.2, "Pagina (1) :  {txtPagina}  di  {txtPagTot}", kPageLine),
+};
 
+inline constexpr FormElement kTextsAB[] = {
     FormText(12, 22, "A. DATI IDENTIFICATIVI", kBold),
     FormText(45, 22, "Codice catasto: {txtCatasto}"),
     FormText(12, 26, "Impianto:", kBold),
@@ -80,21 +94,48 @@ inline constexpr FormElement kPageLineToHardness[] = {
     FormText(110, 63, "Libretti uso/manutenzione generatore presenti:"),
     FormText(12, 67, "Libretto impianto presente:"),
     FormText(110, 67, "Libretto compilato in tutte le sue parti:"),
+};
 
+inline constexpr FormElement kTextsC[] = {
     FormText(12, 72, "C. TRATTAMENTO DELL'ACQUA", kBold),
     FormText(12, 76, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)"),
 };
+// One row of labels serves both rows of squares, printed on each.
+inline constexpr FormElement kTextsHeatingAndHotWater[] = {
+    FormText(58, 76, "Trattamento in riscaldamento:"),
+    FormText(96, 76, "Non richiesto"),
+    FormText(116, 76, "Assente"),
+    FormText(130, 76, "Filtrazione"),
+    FormText(147, 76, "Addolcimento"),
+    FormText(167, 76, "Condiz. chimico"),
+    FormText(58, 80, "Trattamento in ACS:"),
+    FormText(96, 80, "Non richiesto"),
+    FormText(116, 80, "Assente"),
+    FormText(130, 80, "Filtrazione"),
+    FormText(147, 80, "Addolcimento"),
+    FormText(167, 80, "Condiz. chimico"),
+};
+inline constexpr FormElement kTextsOneTreatment[] = {
+    FormText(58, 76, "Trattamento:"),
+    FormText(80, 76, "Non richiesto"),
+    FormText(101, 76, "Assente"),
+    FormText(117, 76, "Filtrazione"),
+    FormText(136, 76, "Addolcimento"),
+    FormText(158, 76, "Condizionamento chimico"),
+};
 
-// The heads of the answer columns of D, left and right, and of E, right.
+// The heads of D's answers, over the left questions at x 70, 76, 82 and the right ones at 170,
+// 176, 182.
 inline constexpr FormElement kAnswerHeadsD[] = {
-    FormText(70, 85, "S\u00ec"), FormText(76, 85, "No"), FormText(82, 85, "Nc"),
+    FormText(70, 85, "S\u00ec"),  FormText(76, 85, "No"),  FormText(82, 85, "Nc"),
     FormText(170, 85, "S\u00ec"), FormText(176, 85, "No"), FormText(182, 85, "Nc"),
 };
+
+// The heads of the answers of E's checks, for the types that ask them from y 125 down.
 inline constexpr FormElement kAnswerHeadsE[] = {
     FormText(170, 121, "S\u00ec"), FormText(176, 121, "No"), FormText(182, 121, "Nc"),
 };
 
-// The head of F, over the type's improvements.
 inline constexpr FormElement kCheckListHead[] = {
     FormText(12, 164, "F. CHECK-LIST", kBold),
     FormText(12, 168, "Elenco di possibili interventi, dei quali va valutata la convenienza economica, che "
@@ -102,16 +143,19 @@ inline constexpr FormElement kCheckListHead[] = {
     FormText(12, 172, "della prestazione energetica:"),
 };
 
-// The notes, the closing declarations, and last the signature lines of the technician and of
-// the plant's responsible.
-inline constexpr FormElement kClosing[] = {
-    FormText(13, 192, "OSSERVAZIONI:", kBold),
+// The observations' heading, which some forms number; the notes follow it.
+inline constexpr FormElement kObservationsTitle[] = {FormText(13, 192, "OSSERVAZIONI:", kBold)};
+
+inline constexpr FormElement kNotes[] = {
     FormText(13, 196, "{txtOsservazioni}"),
     FormText(13, 201, "RACCOMANDAZIONI (11):", kBold),
     FormText(13, 205, "{txtRaccomandazioni}"),
     FormText(13, 210, "PRESCRIZIONI (12):", kBold),
     FormText(13, 214, "{txtPrescrizioni}"),
+};
 
+// The declaration, the visit and the signatures; the page ends with the two signature lines.
+inline constexpr FormElement kClosing[] = {
     FormText(12, 220, "Il tecnico dichiara, in riferimento ai punti A, B, C, D, E (sopra menzionati), che "
         "l'apparecchio pu\u00f2 essere messo in servizio ed usato", kBold),
     FormText(12, 224, "normalmente ai fini dell'efficienza energetica senza compromettere la sicurezza delle "
@@ -131,6 +175,7 @@ inline constexpr FormElement kClosing[] = {
     FormText(12, 258, "Firma leggibile del tecnico:"),
     FormText(100, 258, "Firma leggibile, per presa visione, del responsabile dell'impianto:"),
 
+    // The signatures of the technician and of the plant's responsible
     FormFilled(12, 270, 82, 270.1), FormFilled(100, 270, 170, 270.1),
 };
 }  // namespace ReportPage

@@ -36,6 +36,22 @@ constexpr LinePiece kLine[] = {
 std::span<const SearchCriterion> ReportSearchCriteria() { return kCriteria; }
 std::span<const LinePiece> ReportListLine() { return kLine; }
 
+ReportSearchDesign ReportSearchParameters(const char* objectName, const char* caption, const char* printTitle,
+                                          std::span<const RecordField> record, const char* marker,
+                                          const char* editor) {
+  return {{{.objectName = objectName,
+            .caption = caption,
+            .printTitle = printTitle,
+            .record = record,
+            .archiveFile = nullptr,
+            .line = kLine,
+            .landscape = true,
+            .printQuestion = "Si vuole stampare il presente riepilogo?"},
+           StandardSearchInstructions(),
+           kCriteria},
+          {marker, editor, {}, true}};
+}
+
 ReportSearch::ReportSearch(const ReportSearchDesign& design, QWidget* owner)
     : SearchWindow(design.search, owner), design_(design) {}
 

@@ -23,6 +23,12 @@ std::span<const SearchCriterion> ReportSearchCriteria();
 // working flag as stored, 165 characters for a report of sound flags.
 std::span<const LinePiece> ReportListLine();
 
+// A type's parameter set: its window, caption, printout title and record, and the marker and
+// editor of its picks; the filters, the line and the printout's question are the shared ones.
+ReportSearchDesign ReportSearchParameters(const char* objectName, const char* caption, const char* printTitle,
+                                          std::span<const RecordField> record, const char* marker,
+                                          const char* editor);
+
 class ReportSearch : public SearchWindow {
   Q_OBJECT
  protected:

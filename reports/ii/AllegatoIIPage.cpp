@@ -5,14 +5,9 @@
 namespace {
 using namespace ReportPage;
 
-// The squares of the water treatment, the plant checks, the generator and the check-list.
-constexpr FormElement kSquares[] = {
-    // C
-    FormCheck("chkRiscaldaNR", 92, 76), FormCheck("chkRiscaldaAS", 112, 76), FormCheck("chkRiscaldaFI", 126, 76),
-    FormCheck("chkRiscaldaAD", 143, 76), FormCheck("chkRiscaldaCC", 163, 76),
-    FormCheck("chkAcsNR", 92, 80), FormCheck("chkAcsAS", 112, 80), FormCheck("chkAcsFI", 126, 80),
-    FormCheck("chkAcsAD", 143, 80), FormCheck("chkAcsCC", 163, 80),
-    // D, the left questions under their heads at x 70, 76, 82 and the right ones at 170, 176, 182
+// D, the left questions under their heads at x 70, 76, 82 and the right ones at 170, 176, 182;
+// E, the generator, the service, the fuel, the smoke exhaust and the checks.
+constexpr FormElement kSquaresDE[] = {
     FormCheck("chkLocaleSi", 70, 89), FormCheck("chkLocaleNo", 76, 89), FormCheck("chkLocaleNc", 82, 89),
     FormCheck("chkFumoSi", 170, 89), FormCheck("chkFumoNo", 176, 89), FormCheck("chkFumoNc", 182, 89),
     FormCheck("chkGeneratoriSi", 70, 93), FormCheck("chkGeneratoriNo", 76, 93), FormCheck("chkGeneratoriNc", 82, 93),
@@ -22,7 +17,6 @@ constexpr FormElement kSquares[] = {
     FormCheck("chkPerditeSi", 170, 97), FormCheck("chkPerditeNo", 176, 97), FormCheck("chkPerditeNc", 182, 97),
     FormCheck("chkDimensioniSi", 70, 101), FormCheck("chkDimensioniNo", 76, 101), FormCheck("chkDimensioniNc", 82, 101),
     FormCheck("chkTenutaSi", 170, 101), FormCheck("chkTenutaNo", 176, 101), FormCheck("chkTenutaNc", 182, 101),
-    // E, the generator, the service, the fuel and the smoke exhaust
     FormCheck("chkSingolo", 80, 110), FormCheck("chkModulare", 122, 110),
     FormCheck("chkTubo", 80, 114), FormCheck("chkCalda", 122, 114),
     FormCheck("chkInvernale", 12, 125), FormCheck("chkAcs", 55, 125),
@@ -36,38 +30,23 @@ constexpr FormElement kSquares[] = {
     FormCheck("chkNaturale", 55, 141), FormCheck("chkForzata", 72, 141),
     FormCheck("chkRiflussoSi", 170, 141), FormCheck("chkRiflussoNo", 176, 141), FormCheck("chkRiflussoNc", 182, 141),
     FormCheck("chkUniSi", 170, 145), FormCheck("chkUniNo", 176, 145), FormCheck("chkUniNc", 182, 145),
-    // F, the check-list
-    FormCheck("chkValvole", 47, 174), FormCheck("chkIsolamento", 47, 178), FormCheck("chkTrattamento", 47, 182),
-    FormCheck("chkSostituzione", 47, 186),
 };
-// The measurement cells of E.
+
 constexpr FormElement kCells[] = {
     FormOutline(12, 149, 30, 161), FormOutline(30, 149, 48, 161), FormOutline(48, 149, 64, 161),
     FormOutline(64, 149, 80, 161), FormOutline(80, 149, 104, 161), FormOutline(104, 149, 120, 161),
     FormOutline(120, 149, 140, 161), FormOutline(140, 149, 160, 161), FormOutline(160, 149, 187, 161),
 };
 
-constexpr FormElement kHeadings[] = {
+constexpr FormElement kHead[] = {
     FormText(142, 12, "ALLEGATO II (Art. 2)", kHeading),
     FormText(12, 16, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 1 (gruppi termici)", kHeading),
 };
-// The two treatments, then the head of D.
-constexpr FormElement kTreatment[] = {
-    FormText(58, 76, "Trattamento in riscaldamento:"),
-    FormText(96, 76, "Non richiesto"),
-    FormText(116, 76, "Assente"),
-    FormText(130, 76, "Filtrazione"),
-    FormText(147, 76, "Addolcimento"),
-    FormText(167, 76, "Condiz. chimico"),
-    FormText(58, 80, "Trattamento in ACS:"),
-    FormText(96, 80, "Non richiesto"),
-    FormText(116, 80, "Assente"),
-    FormText(130, 80, "Filtrazione"),
-    FormText(147, 80, "Addolcimento"),
-    FormText(167, 80, "Condiz. chimico"),
 
+constexpr FormElement kTitleD[] = {
     FormText(12, 85, "D. CONTROLLO DELL'IMPIANTO", kBold),
 };
+
 // The plant checks and the generator, down to the heads of its checks.
 constexpr FormElement kPlantAndGenerator[] = {
     FormText(12, 89, "Per installazione interna - in locale idoneo:"),
@@ -90,6 +69,7 @@ constexpr FormElement kPlantAndGenerator[] = {
     FormText(12, 118, "Matricola:  {txtMatricola}"),
     FormText(80, 118, "Pot. term. nominale max al focolare {txtMax} (kW)   Pot. term. nominale utile {txtUtile} (kW)"),
 };
+
 // The generator's checks, service, fuel and smoke exhaust, and the measures.
 constexpr FormElement kGeneratorChecks[] = {
     FormText(16, 125, "Climatizzazione invernale"),
@@ -133,6 +113,7 @@ constexpr FormElement kGeneratorChecks[] = {
     FormCentred(126, 173, 157, "{txtRendMin}%"),
     FormCentred(153.4, 193, 157, "{txtModulo}"),
 };
+
 constexpr FormElement kImprovements[] = {
     FormText(51, 174, "L'adozione di valvole termostatiche sui corpi scaldanti"),
     FormText(51, 178, "L'isolamento della rete di distribuzione nei locali non riscaldati"),
@@ -145,9 +126,10 @@ constexpr FormElement kImprovements[] = {
 // Outlines first (the frame, the squares with their marks, the measurement cells, the boxes of
 // the notes), then the texts from the top down, then the signature lines. Nothing overlaps but
 // the marks, which fall inside their squares.
-constexpr auto kPage = Join(kFrameAndSquaresAB, kSquares, kWorkingSquares, kCells, kNoteBoxes, kHeadings,
-                            kPageLineToHardness, kTreatment, kAnswerHeadsD, kPlantAndGenerator, kAnswerHeadsE,
-                            kGeneratorChecks, kCheckListHead, kImprovements, kClosing);
+constexpr auto kPage = JoinFormPieces(
+    kFrame, kSquaresAB, kSquaresHeatingAndHotWater, kSquaresDE, kCheckListSquares, kWorkingSquares, kCells, kNoteBoxes,
+    kHead, kPageNumber, kTextsAB, kTextsC, kTextsHeatingAndHotWater, kTitleD, kAnswerHeadsD, kPlantAndGenerator,
+    kAnswerHeadsE, kGeneratorChecks, kCheckListHead, kImprovements, kObservationsTitle, kNotes, kClosing);
 }  // namespace
 
 FormPage AllegatoIIPage() { return kPage; }

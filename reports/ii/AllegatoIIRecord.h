@@ -6,9 +6,7 @@
 
 inline constexpr RecordField kAllegatoIIRecord[] = {
     BlockField("ReportHead", kReportHead),
-    FlagField("RiscaldaNR"), FlagField("RiscaldaAS"), FlagField("RiscaldaFI"), FlagField("RiscaldaAD"),
-    FlagField("RiscaldaCC"), FlagField("AcsNR"), FlagField("AcsAS"), FlagField("AcsFI"), FlagField("AcsAD"),
-    FlagField("AcsCC"),
+    BlockField("WaterTreatment", kWaterTreatmentFlags),
     FlagField("LocaleSi"), FlagField("LocaleNo"), FlagField("LocaleNc"),
     FlagField("GeneratoriSi"), FlagField("GeneratoriNo"), FlagField("GeneratoriNc"),
     FlagField("OstruzioniSi"), FlagField("OstruzioniNo"), FlagField("OstruzioniNc"),
@@ -35,7 +33,7 @@ inline constexpr RecordField kAllegatoIIRecord[] = {
     TextField("Comburente", 10), TextField("Bacharach", 12), TextField("Modulo", 10), TextField("RendComb", 10),
     TextField("RendMin", 10),
     TextField("Osservazioni", 250), TextField("Raccomandazioni", 250), TextField("Prescrizioni", 250),
-    FlagField("Valvole"), FlagField("Isolamento"), FlagField("Trattamento"), FlagField("Sostituzione"),
+    BlockField("Improvements", kImprovementFlags),
     TextField("Annotazioni", 250),
 };
 static_assert(LayoutSize(kAllegatoIIRecord) == 2627);

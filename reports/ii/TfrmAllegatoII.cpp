@@ -12,25 +12,6 @@ namespace {
 using K = CardItemKind;
 using namespace ReportCard;
 
-constexpr CardItem kHardness[] = {
-    {K::Edit, "txtDurezza", "Durezza totale dell'acqua:", 0, 0, 0},
-    {K::Label, "lblGradi", "(\u00b0fr)", 0, 1},
-};
-constexpr CardItem kHeatingTreatment[] = {
-    {K::Check, "chkRiscaldaNR", "Non richiesto", 0, 0}, {K::Check, "chkRiscaldaAS", "Assente", 1, 0},
-    {K::Check, "chkRiscaldaFI", "Filtrazione", 2, 0},   {K::Check, "chkRiscaldaAD", "Addolcimento", 3, 0},
-    {K::Check, "chkRiscaldaCC", "Condiz. chimico", 4, 0},
-};
-constexpr CardItem kWaterTreatment[] = {
-    {K::Check, "chkAcsNR", "Non richiesto", 0, 0}, {K::Check, "chkAcsAS", "Assente", 1, 0},
-    {K::Check, "chkAcsFI", "Filtrazione", 2, 0},   {K::Check, "chkAcsAD", "Addolcimento", 3, 0},
-    {K::Check, "chkAcsCC", "Condiz. chimico", 4, 0},
-};
-constexpr CardSection kBlocksC[] = {
-    {"shpRiscalda", "Trattamento in riscaldamento", kHeatingTreatment, 0, 0, 1, 1, "titRiscalda", true},
-    {"shpTrattaAcs", "Trattamento in ACS", kWaterTreatment, 0, 1, 1, 1, "titTrattaAcs", true},
-};
-
 constexpr CardItem kPlantChecks[] = {
     {K::Answers, "chkLocale", "Per installazione interna - In locale idoneo:", 0, 0, 3},
     {K::Answers, "chkGeneratori", "Per installazione esterna - Generatori idonei:", 1, 0, 3},
@@ -107,10 +88,7 @@ constexpr CardItem kImprovements[] = {
     {K::Check, "chkSostituzione",
      "Sostituzione di sistema regolazione on/off con sistema programmabile su pi\u00f9 temperature", 3, 0},
 };
-constexpr CardSection kBlocksF[] = {
-    {"shpInterventi", kImprovementsTitle, kImprovements, 0, 0, 1, 1, "titInterventi", true},
-    kNotesBlock,
-};
+constexpr CardSection kBlocksF[] = {ImprovementsBlock(kImprovements), kNotesBlock};
 
 constexpr ReportSection kSections[] = {
     {"A. DATI IDENTIFICATIVI", "Visualizza la sezione dell'Allegato II relativa ai dati identificativi.",
@@ -118,8 +96,7 @@ constexpr ReportSection kSections[] = {
     {"B. DOCUMENTAZIONE TECNICA", "Visualizza la sezione dell'Allegato II relativa alla documentazione tecnica.",
      "txtRaccomanda", kSectionB},
     {"C. TRATTAMENTO DELL'ACQUA", "Visualizza la sezione dell'Allegato II relativa al trattamento dell'acqua.",
-     "txtDurezza",
-     {"", "C. TRATTAMENTO DELL'ACQUA", kHardness, 0, 0, 1, 1, "titSezioneC", true, kBlocksC}},
+     "txtDurezza", kSectionC},
     {"D. CONTROLLO DELL'IMPIANTO", "Visualizza la sezione dell'Allegato II relativa al controllo dell'impianto.",
      nullptr,
      {"", "D. CONTROLLO DELL'IMPIANTO", kPlantChecks, 0, 0, 1, 1, "titSezioneD"}},
@@ -129,7 +106,7 @@ constexpr ReportSection kSections[] = {
      {"", "E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO TERMICO GT", kGenerator, 0, 0, 1, 1, "titSezioneE", true,
       kBlocksE}},
     {"F. CHECK-LIST", "Visualizza la sezione dell'Allegato II relativa alla check-list.", "txtOsservazioni",
-     {"", "F. CHECK-LIST", kCheckListItems, 0, 0, 1, 1, "titSezioneF", true, kBlocksF}},
+     CheckListPanel(kBlocksF)},
 };
 
 constexpr FieldDesign kFields[] = {

@@ -3,17 +3,9 @@
 #include "reports/ii/AllegatoIIRecord.h"
 
 namespace {
-const ReportExportDesign kDesign{
-    {.objectName = "frmExpAllegatiII",
-     .caption = " Esporta archivio Allegati II in Microsoft Excel",
-     .record = kAllegatoIIRecord,
-     .archiveFile = nullptr,
-     .exportFile = "Allegati_II.xls",
-     .sheetName = "Riepilogo annuale Allegati II",
-     .columns = ReportExportColumns()},
-    "frmAllegatoII",
-    "Esportazione archivio Allegati II in Microsoft Excel.",
-};
+const ReportExportDesign kDesign = ReportExportParameters(
+    "frmExpAllegatiII", " Esporta archivio Allegati II in Microsoft Excel", kAllegatoIIRecord, "Allegati_II.xls",
+    "Riepilogo annuale Allegati II", "frmAllegatoII", "Esportazione archivio Allegati II in Microsoft Excel.");
 }  // namespace
 
 TfrmExpAllegatiII::TfrmExpAllegatiII(QWidget* owner) : ReportExport(kDesign, owner) {}

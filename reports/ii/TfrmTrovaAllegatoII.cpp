@@ -3,19 +3,9 @@
 #include "reports/ii/AllegatoIIRecord.h"
 
 namespace {
-const ReportSearchDesign kDesign{
-    {{.objectName = "frmTrovaAllegatoII",
-      .caption = " Trova Allegati II in archivio",
-      .printTitle = "Riepilogo Allegati II",
-      .record = kAllegatoIIRecord,
-      .archiveFile = nullptr,
-      .line = ReportListLine(),
-      .landscape = true,
-      .printQuestion = "Si vuole stampare il presente riepilogo?"},
-     StandardSearchInstructions(),
-     ReportSearchCriteria()},
-    {"AllegatoII", "frmAllegatoII", {}, true},
-};
+const ReportSearchDesign kDesign = ReportSearchParameters("frmTrovaAllegatoII", " Trova Allegati II in archivio",
+                                                          "Riepilogo Allegati II", kAllegatoIIRecord,
+                                                          "AllegatoII", "frmAllegatoII");
 }  // namespace
 
 TfrmTrovaAllegatoII::TfrmTrovaAllegatoII(QWidget* owner) : ReportSearch(kDesign, owner) {}

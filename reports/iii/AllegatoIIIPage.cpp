@@ -5,14 +5,10 @@
 namespace {
 using namespace ReportPage;
 
-// The squares of the water treatment, the plant checks, the chiller and the check-list. Every
-// square is found by its box's name: the page keeps its own order of the checks, which is
-// neither the card's nor the record's.
+// The squares of the plant checks, the chiller and the check-list. Every square is found by its
+// box's name: the page keeps its own order of the checks, which is neither the card's nor the
+// record's.
 constexpr FormElement kSquares[] = {
-    // C
-    FormCheck("chkTrattamentoNR", 76, 76), FormCheck("chkTrattamentoAS", 97, 76),
-    FormCheck("chkTrattamentoFI", 113, 76), FormCheck("chkTrattamentoAD", 132, 76),
-    FormCheck("chkTrattamentoCC", 154, 76),
     // D, the left questions under their heads at x 70, 76, 82 and the right ones at 170, 176, 182
     FormCheck("chkLocaleSi", 70, 89), FormCheck("chkLocaleNo", 76, 89), FormCheck("chkLocaleNc", 82, 89),
     FormCheck("chkLineeSi", 170, 89), FormCheck("chkLineeNo", 176, 89), FormCheck("chkLineeNc", 182, 89),
@@ -44,17 +40,7 @@ constexpr FormElement kHeadings[] = {
     FormText(142, 12, "ALLEGATO III (Art. 2)", kHeading),
     FormText(12, 16, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 2 (gruppi frigo)", kHeading),
 };
-// The treatment, then the head of D.
-constexpr FormElement kTreatment[] = {
-    FormText(58, 76, "Trattamento:"),
-    FormText(80, 76, "Non richiesto"),
-    FormText(101, 76, "Assente"),
-    FormText(117, 76, "Filtrazione"),
-    FormText(136, 76, "Addolcimento"),
-    FormText(158, 76, "Condizionamento chimico"),
-
-    FormText(12, 84, "D. CONTROLLO DELL'IMPIANTO (esami visivi)", kBold),
-};
+constexpr FormElement kTitleD[] = {FormText(12, 84, "D. CONTROLLO DELL'IMPIANTO (esami visivi)", kBold)};
 // The plant checks and the chiller, down to the heads of its checks. The fuel of a direct flame
 // prints whether or not its box is ticked.
 constexpr FormElement kPlantAndChiller[] = {
@@ -118,9 +104,10 @@ constexpr FormElement kImprovements[] = {
 
 // Outlines first (the frame, the squares with their marks, the measurement cells, the boxes of
 // the notes), then the texts from the top down, then the signature lines.
-constexpr auto kPage = Join(kFrameAndSquaresAB, kSquares, kWorkingSquares, kCells, kNoteBoxes, kHeadings,
-                            kPageLineToHardness, kTreatment, kAnswerHeadsD, kPlantAndChiller, kAnswerHeadsE,
-                            kChillerChecks, kCheckListHead, kImprovements, kClosing);
+constexpr auto kPage = JoinFormPieces(
+    kFrame, kSquaresAB, kSquaresOneTreatment, kSquares, kWorkingSquares, kCells, kNoteBoxes, kHeadings, kPageNumber,
+    kTextsAB, kTextsC, kTextsOneTreatment, kTitleD, kAnswerHeadsD, kPlantAndChiller, kAnswerHeadsE, kChillerChecks,
+    kCheckListHead, kImprovements, kObservationsTitle, kNotes, kClosing);
 }  // namespace
 
 FormPage AllegatoIIIPage() { return kPage; }

@@ -12,20 +12,7 @@ namespace {
 using K = CardItemKind;
 using namespace ReportCard;
 
-constexpr CardItem kHardness[] = {
-    {K::Edit, "txtDurezza", "Durezza totale dell'acqua:", 0, 0, 0},
-    {K::Label, "lblGradi", "(\u00b0fr)", 0, 1},
-};
-constexpr CardItem kTreatment[] = {
-    {K::Check, "chkTrattamentoNR", "Non richiesto", 0, 0},
-    {K::Check, "chkTrattamentoAS", "Assente", 1, 0},
-    {K::Check, "chkTrattamentoFI", "Filtrazione", 2, 0},
-    {K::Check, "chkTrattamentoAD", "Addolcimento", 3, 0},
-    {K::Check, "chkTrattamentoCC", "Condizionamento chimico", 4, 0},
-};
-constexpr CardSection kBlocksC[] = {
-    {"shpTrattamento", "Trattamento", kTreatment, 0, 0, 1, 1, "titTrattamento", true},
-};
+constexpr CardSection kBlocksC[] = {OneTreatmentBlock("Trattamento")};
 
 // The visual checks in the order the card shows them; the record keeps them in another.
 constexpr CardItem kPlantChecks[] = {
@@ -98,10 +85,7 @@ constexpr CardItem kImprovements[] = {
     {K::Check, "chkCanali",
      "Isolamento dei canali di distribuzione aria fredda/calda nei locali non climatizzati", 3, 0},
 };
-constexpr CardSection kBlocksF[] = {
-    {"shpInterventi", kImprovementsTitle, kImprovements, 0, 0, 1, 1, "titInterventi", true},
-    kNotesBlock,
-};
+constexpr CardSection kBlocksF[] = {ImprovementsBlock(kImprovements), kNotesBlock};
 
 constexpr ReportSection kSections[] = {
     {"A. DATI IDENTIFICATIVI", "Visualizza la sezione dell'Allegato III relativa ai dati identificativi.",
@@ -109,8 +93,7 @@ constexpr ReportSection kSections[] = {
     {"B. DOCUMENTAZIONE TECNICA", "Visualizza la sezione dell'Allegato III relativa alla documentazione tecnica.",
      "txtRaccomanda", kSectionB},
     {"C. TRATTAMENTO DELL'ACQUA", "Visualizza la sezione dell'Allegato III relativa al trattamento dell'acqua.",
-     "txtDurezza",
-     {"", "C. TRATTAMENTO DELL'ACQUA", kHardness, 0, 0, 1, 1, "titSezioneC", true, kBlocksC}},
+     "txtDurezza", SectionC(kBlocksC)},
     {"D. CONTROLLO DELL'IMPIANTO", "Visualizza la sezione dell'Allegato III relativa al controllo dell'impianto.",
      nullptr,
      {"", "D. CONTROLLO DELL'IMPIANTO (esami visivi)", kPlantChecks, 0, 0, 1, 1, "titSezioneD"}},
@@ -120,7 +103,7 @@ constexpr ReportSection kSections[] = {
      {"", "E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO FRIGO GF", kChiller, 0, 0, 1, 1, "titSezioneE", true,
       kBlocksE}},
     {"F. CHECK-LIST", "Visualizza la sezione dell'Allegato III relativa alla check-list.", "txtOsservazioni",
-     {"", "F. CHECK-LIST", kCheckListItems, 0, 0, 1, 1, "titSezioneF", true, kBlocksF}},
+     CheckListPanel(kBlocksF)},
 };
 
 constexpr FieldDesign kFields[] = {

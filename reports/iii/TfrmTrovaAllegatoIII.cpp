@@ -4,19 +4,9 @@
 
 namespace {
 // The filters and the line read their fields by name: the serial number is the chiller's.
-const ReportSearchDesign kDesign{
-    {{.objectName = "frmTrovaAllegatoIII",
-      .caption = " Trova Allegati III in archivio",
-      .printTitle = "Riepilogo Allegati III",
-      .record = kAllegatoIIIRecord,
-      .archiveFile = nullptr,
-      .line = ReportListLine(),
-      .landscape = true,
-      .printQuestion = "Si vuole stampare il presente riepilogo?"},
-     StandardSearchInstructions(),
-     ReportSearchCriteria()},
-    {"AllegatoIII", "frmAllegatoIII", {}, true},
-};
+const ReportSearchDesign kDesign = ReportSearchParameters("frmTrovaAllegatoIII", " Trova Allegati III in archivio",
+                                                          "Riepilogo Allegati III", kAllegatoIIIRecord,
+                                                          "AllegatoIII", "frmAllegatoIII");
 }  // namespace
 
 TfrmTrovaAllegatoIII::TfrmTrovaAllegatoIII(QWidget* owner) : ReportSearch(kDesign, owner) {}

@@ -1,12 +1,14 @@
 #pragma once
-#include "reports/ReportEditorPlaceholder.h"
+#include "reports/ReportEditor.h"
 
 // The editor of the yearly archive of type-3 control reports (heat exchangers).
-class TfrmAllegatoIV : public ReportEditorPlaceholder {
+class TfrmAllegatoIV : public ReportEditor {
   Q_OBJECT
  public:
   TfrmAllegatoIV();
-  void cmdImportaClick() override;
 };
 
 extern TfrmAllegatoIV* frmAllegatoIV;
+
+// The description of the type-3 report.
+const ReportTypeDesign& AllegatoIVType();

@@ -1,12 +1,14 @@
 #pragma once
-#include "reports/ReportEditorPlaceholder.h"
+#include "reports/ReportEditor.h"
 
 // The editor of the yearly archive of type-4 control reports (cogeneration units).
-class TfrmAllegatoV : public ReportEditorPlaceholder {
+class TfrmAllegatoV : public ReportEditor {
   Q_OBJECT
  public:
   TfrmAllegatoV();
-  void cmdImportaClick() override;
 };
 
 extern TfrmAllegatoV* frmAllegatoV;
+
+// The description of the type-4 report.
+const ReportTypeDesign& AllegatoVType();

@@ -190,7 +190,7 @@ class MainMenu : public QObject {
       window(s[1])->close();
       QVERIFY(frmAvvio->isVisible());
     }
-    for (const char* editor : {"frmAllegatoIV", "frmAllegatoV", "frmTipo1", "frmStatistiche"}) {
+    for (const char* editor : {"frmTipo1", "frmStatistiche"}) {
       window(editor)->show();
       window(editor)->close();
     }

@@ -1,13 +1,16 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "common/FileFaults.h"
 #include "common/ListWindow.h"
@@ -485,6 +488,18 @@ class PlantSearches : public QObject {
     }
     for (const QString& e : expected)
       if (e.startsWith("txt")) SetTextOf(Control(report, e.section('=', 0, 0)), "old");
+    // The report's other fields (a measure beside a field the pick writes, the notes) hold texts
+    // the pick must leave.
+    QStringList kept;
+    for (QWidget* c : report->findChildren<QWidget*>()) {
+      const QString name = c->objectName();
+      if (!name.startsWith("txt") || name == "txtNumRapporto") continue;
+      if (std::any_of(expected.begin(), expected.end(), [&](const QString& e) { return e.startsWith(name + '='); }))
+        continue;
+      if (!qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c) && !qobject_cast<QPlainTextEdit*>(c)) continue;
+      SetTextOf(c, "kept " + name);
+      kept << name;
+    }
     SetTextOf(Control(report, "lblPosizione"), "7");
     SetTextOf(Control(report, "txtNumRapporto"), "R-12");
     env->writeFile(PlantFormat(family).file,
@@ -514,6 +529,7 @@ class PlantSearches : public QObject {
     for (const auto& spy : clicks) QCOMPARE(spy->count(), 0);
     QCOMPARE(TextOf(Control(report, "lblPosizione")), QString("7"));
     QCOMPARE(TextOf(Control(report, "txtNumRapporto")), QString("R-12"));
+    for (const QString& name : kept) QCOMPARE(TextOf(Control(report, name)), "kept " + name);
     QCOMPARE(TextOf(Control(PlantWindow(family), "txtCognomeResp")), QString());
     QVERIFY(env->ui.messages.isEmpty());
   }

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/PageFrame.h"
@@ -31,7 +33,7 @@ inline const FormTextRow kAllegatoIIHeadings[] = {
       {142, 12, 0, "ALLEGATO II (Art. 2)", 11, true},
       {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 1 (gruppi termici)", 11, true},
 };
-// The page line, sections A and B and the water hardness, as both forms print them.
+// The page line, sections A and B and the water hardness, as every form prints them.
 inline const FormTextRow kReportHeadTexts[] = {
       {142, 16.2, 0, "Pagina (1) :  {txtPagina}  di  {txtPagTot}", 10, false},
       {12, 22, 0, "A. DATI IDENTIFICATIVI", 9, true},
@@ -73,8 +75,8 @@ inline const FormTextRow kReportHeadTexts[] = {
       {12, 72, 0, "C. TRATTAMENTO DELL'ACQUA", 9, true},
       {12, 76, 0, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)", 9, false},
 };
-// The type-1 form from its water treatment to its measures.
-inline const FormTextRow kAllegatoIIMiddle[] = {
+// The treatments of heating and of hot water, as the type-1 and type-3 forms print them.
+inline const FormTextRow kHeatingAndHotWaterTexts[] = {
       {58, 76, 0, "Trattamento in riscaldamento:", 9, false},
       {96, 76, 0, "Non richiesto", 9, false},
       {116, 76, 0, "Assente", 9, false},
@@ -87,6 +89,9 @@ inline const FormTextRow kAllegatoIIMiddle[] = {
       {130, 80, 0, "Filtrazione", 9, false},
       {147, 80, 0, "Addolcimento", 9, false},
       {167, 80, 0, "Condiz. chimico", 9, false},
+};
+// The type-1 form from its plant checks to its measures.
+inline const FormTextRow kAllegatoIIMiddle[] = {
       {12, 85, 0, "D. CONTROLLO DELL'IMPIANTO", 9, true},
       {70, 85, 0, "S\u00ec", 9, false},
       {76, 85, 0, "No", 9, false},
@@ -157,7 +162,7 @@ inline const FormTextRow kAllegatoIIMiddle[] = {
       {126, 157, 173, "{txtRendMin}%", 9, false},
       {153.4, 157, 193, "{txtModulo}", 9, false},
 };
-// The head of the check-list, as both forms print it.
+// The head of the check-list, as every form prints it.
 inline const FormTextRow kReportCheckListHead[] = {
       {12, 164, 0, "F. CHECK-LIST", 9, true},
       {12, 168, 0, "Elenco di possibili interventi, dei quali va valutata la convenienza economica, che qualora "
@@ -173,9 +178,12 @@ inline const FormTextRow kAllegatoIIImprovements[] = {
       {51, 186, 0, "La sostituzione di un sistema di regolazione on/off con un sistema programmabile su "
        "pi\u00f9 livelli di temperatura", 9, false},
 };
-// The notes, the closing declarations and the signatures, as both forms print them.
-inline const FormTextRow kReportClosingTexts[] = {
+// The observations' heading, which the type-4 form numbers.
+inline const FormTextRow kObservationsTitle[] = {
       {13, 192, 0, "OSSERVAZIONI:", 9, true},
+};
+// The notes, the closing declarations and the signatures, as every form prints them.
+inline const FormTextRow kReportClosingTexts[] = {
       {13, 196, 0, "{txtOsservazioni}", 9, false},
       {13, 201, 0, "RACCOMANDAZIONI (11):", 9, true},
       {13, 205, 0, "{txtRaccomandazioni}", 9, false},
@@ -207,14 +215,17 @@ inline const FormTextRow kAllegatoIIIHeadings[] = {
     {142, 12, 0, "ALLEGATO III (Art. 2)", 11, true},
     {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 2 (gruppi frigo)", 11, true},
 };
-// The type-2 form from its water treatment to its measures.
-inline const FormTextRow kAllegatoIIIMiddle[] = {
+// The one treatment, as the type-2 and type-4 forms print it.
+inline const FormTextRow kOneTreatmentTexts[] = {
     {58, 76, 0, "Trattamento:", 9, false},
     {80, 76, 0, "Non richiesto", 9, false},
     {101, 76, 0, "Assente", 9, false},
     {117, 76, 0, "Filtrazione", 9, false},
     {136, 76, 0, "Addolcimento", 9, false},
     {158, 76, 0, "Condizionamento chimico", 9, false},
+};
+// The type-2 form from its plant checks to its measures.
+inline const FormTextRow kAllegatoIIIMiddle[] = {
     {12, 84, 0, "D. CONTROLLO DELL'IMPIANTO (esami visivi)", 9, true},
     {70, 85, 0, "S\u00ec", 9, false},
     {76, 85, 0, "No", 9, false},
@@ -284,8 +295,8 @@ struct FormSquare {
   double x, y;
 };
 
-// The squares that both forms share: the title of responsibility, the documentation and
-// whether the plant may work.
+// The squares that every form has: the title of responsibility, the documentation and whether
+// the plant may work.
 inline const FormSquare kReportSquares[] = {
     {"chkProprietario", 40, 46}, {"chkOccupante", 60, 46}, {"chkAmministratore", 80, 46}, {"chkTerzo", 120, 46},
     {"chkConformeSi", 70, 63}, {"chkConformeNo", 76, 63}, {"chkLibImpiantoSi", 70, 67}, {"chkLibImpiantoNo", 76, 67},
@@ -329,14 +340,199 @@ inline const FormSquare kAllegatoIIISquares[] = {
     {"chkTemperature", 47, 178}, {"chkRete", 47, 182}, {"chkCanali", 47, 186},
 };
 
+// The two heading lines of the type-3 form.
+inline const FormTextRow kAllegatoIVHeadings[] = {
+    {142, 12, 0, "ALLEGATO IV (Art. 2)", 11, true},
+    {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 3 (scambiatori)", 11, true},
+};
+// The type-3 form from its plant checks to its measures, each value centred between its own
+// bounds.
+inline const FormTextRow kAllegatoIVMiddle[] = {
+    {12, 85, 0, "D. CONTROLLO DELL'IMPIANTO (esami visivi)", 9, true},
+    {70, 85, 0, "S\u00ec", 9, false},
+    {76, 85, 0, "No", 9, false},
+    {82, 85, 0, "Nc", 9, false},
+    {170, 85, 0, "S\u00ec", 9, false},
+    {176, 85, 0, "No", 9, false},
+    {182, 85, 0, "Nc", 9, false},
+    {12, 89, 0, "Luogo di installazione idoneo:", 9, false},
+    {12, 93, 0, "Linee elettriche idonee:", 9, false},
+    {112, 89, 0, "Stato delle coibentazioni idoneo:", 9, false},
+    {112, 93, 0, "Assenza perdite dal circuito idraulico:", 9, false},
+    {12, 100, 0, "E. CONTROLLO E VERIFICA ENERGETICA DELLO SCAMBIATORE SC {txtScambiatore}", 9, true},
+    {12, 104, 0, "Fabbricante:  {txtFabbricante}", 9, false},
+    {12, 108, 0, "Modello:  {txtModello}", 9, false},
+    {12, 112, 0, "Matricola:  {txtMatricola}", 9, false},
+    {84, 104, 0, "Climatizzazione invernale", 9, false},
+    {126, 104, 0, "Produzione ACS", 9, false},
+    {79.4, 109, 0, "Potenza termica nominale: {txtPotTermicaNom} (kW)", 9, false},
+    {12, 118, 0, "Alimentazione:", 9, false},
+    {52, 118, 0, "Acqua calda", 9, false},
+    {52, 122, 0, "Vapore", 9, false},
+    {72, 118, 0, "Acqua surriscaldata", 9, false},
+    {72, 122, 0, "Altro: {txtAltroAlimentazione}", 9, false},
+    {12, 126, 0, "Fluido vettore termico in uscita:", 9, false},
+    {52, 126, 0, "Acqua calda", 9, false},
+    {52, 130, 0, "Vapore", 9, false},
+    {72, 130, 0, "Altro: {txtAltroFluido}", 9, false},
+    {170, 114, 0, "S\u00ec", 9, false},
+    {176, 114, 0, "No", 9, false},
+    {182, 114, 0, "Nc", 9, false},
+    {108, 118, 0, "Potenza compatibile con i dati di progetto:", 9, false},
+    {108, 122, 0, "Stato delle coibentazioni idoneo:", 9, false},
+    {108, 126, 0, "Dispositivi di regolazione e controllo funzionanti:", 9, false},
+    {108, 130, 0, "Assenza di trafilamenti sulla valvola di regolazione:", 9, false},
+    {19, 138.5, 0, "Temperatura esterna", 9, false},
+    {13, 144, 48, "{txtEsterna} \u00b0C", 9, false},
+    {57.6, 138.5, 0, "Temperatura mandata Primario", 9, false},
+    {51.5, 144, 95, "{txtMandataPri} \u00b0C", 9, false},
+    {108, 138.5, 0, "Temperatura ritorno Primario", 9, false},
+    {96, 144, 150, "{txtRitornoPri} \u00b0C", 9, false},
+    {158.4, 138.5, 0, "Potenza termica", 9, false},
+    {153.5, 144, 180, "{txtPotTermica} (kW)", 9, false},
+    {18, 150.5, 0, "Portata fluido Primario", 9, false},
+    {14, 157, 48, "{txtFluidoPri} (m\u00b3 / h)", 9, false},
+    {56.4, 150.5, 0, "Temperatura mandata Secondario", 9, false},
+    {51.5, 157, 95, "{txtMandataSec} \u00b0C", 9, false},
+    {107, 150.5, 0, "Temperatura ritorno Secondario", 9, false},
+    {96, 157, 150, "{txtRitornoSec} \u00b0C", 9, false},
+};
+// The type-3 improvements.
+inline const FormTextRow kAllegatoIVImprovements[] = {
+    {51, 174, 0, "L'adozione di valvole termostatiche sui corpi scaldanti", 9, false},
+    {51, 178, 0, "Verifica coerenza tra parametri della curva climatica impostati sulla centralina ed i valori di "
+     "temperatura ambiente", 9, false},
+    {51, 182, 0, "Verifica presenza perdite di acqua", 9, false},
+    {51, 186, 0, "Installazione di adeguato \"involucro\" di coibentazione per lo scambiatore se non presente", 9,
+     false},
+};
 
-// A printed form: its text rows in the order the page draws them, its squares, the column
-// bounds of its nine measurement cells.
+// The type-3 squares of the water treatment, the plant checks, the exchanger and the check-list.
+inline const FormSquare kAllegatoIVSquares[] = {
+    {"chkRiscaldaNR", 92, 76}, {"chkRiscaldaAS", 112, 76}, {"chkRiscaldaFI", 126, 76}, {"chkRiscaldaAD", 143, 76},
+    {"chkRiscaldaCC", 163, 76}, {"chkAcsNR", 92, 80}, {"chkAcsAS", 112, 80}, {"chkAcsFI", 126, 80},
+    {"chkAcsAD", 143, 80}, {"chkAcsCC", 163, 80}, {"chkLuogoInstSi", 70, 89}, {"chkLuogoInstNo", 76, 89},
+    {"chkLuogoInstNc", 82, 89}, {"chkStatoCoibSi", 170, 89}, {"chkStatoCoibNo", 176, 89}, {"chkStatoCoibNc", 182, 89},
+    {"chkLineeEletSi", 70, 93}, {"chkLineeEletNo", 76, 93}, {"chkLineeEletNc", 82, 93}, {"chkAssenzePerdSi", 170, 93},
+    {"chkAssenzePerdNo", 176, 93}, {"chkAssenzePerdNc", 182, 93}, {"chkClimatizzazione", 80, 104},
+    {"chkAcs", 122, 104}, {"chkCaldaAli", 48, 118}, {"chkSurriscaldaAli", 68, 118}, {"chkPotenzaSi", 170, 118},
+    {"chkPotenzaNo", 176, 118}, {"chkPotenzaNc", 182, 118}, {"chkVaporeAli", 48, 122}, {"chkAltroAli", 68, 122},
+    {"chkStatoSi", 170, 122}, {"chkStatoNo", 176, 122}, {"chkStatoNc", 182, 122}, {"chkCaldaFlu", 48, 126},
+    {"chkDispositiviSi", 170, 126}, {"chkDispositiviNo", 176, 126}, {"chkDispositiviNc", 182, 126},
+    {"chkVaporeFlu", 48, 130}, {"chkAltroFlu", 68, 130}, {"chkAssenzaSi", 170, 130}, {"chkAssenzaNo", 176, 130},
+    {"chkAssenzaNc", 182, 130}, {"chkValvole", 47, 174}, {"chkIsolamento", 47, 178}, {"chkTrattamento", 47, 182},
+    {"chkSostituzione", 47, 186},
+};
+
+// The two heading lines of the type-4 form.
+inline const FormTextRow kAllegatoVHead[] = {
+    {142, 12, 0, "ALLEGATO V (Art. 2)", 11, true},
+    {12, 16, 0, "RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA TIPO 4 (cogeneratori)", 11, true},
+};
+// The type-4 form from its plant checks to its measures.
+inline const FormTextRow kAllegatoVMiddle[] = {
+    {12, 81, 0, "D. CONTROLLO DELL'IMPIANTO", 9, true},
+    {82, 81, 0, "Si", 9, false},
+    {88, 81, 0, "No", 9, false},
+    {94, 81, 0, "Nc", 9, false},
+    {170, 81, 0, "S\u00ec", 9, false},
+    {176, 81, 0, "No", 9, false},
+    {182, 81, 0, "Nc", 9, false},
+    {12, 85, 0, "Luogo di installazione idoneo (esame visivo):", 9, false},
+    {12, 89, 0, "Adeguate dimensioni aperture di ventilazione (esame visivo):", 9, false},
+    {12, 93, 0, "Aperture di ventilazione libere da ostruzioni (esame visivo):", 9, false},
+    {12, 97, 0, "Linee elettriche e cablaggi idonei (esame visivo):", 9, false},
+    {12, 101, 0, "Camino e canale da fumo idonei (esame visivo):", 9, false},
+    {12, 105, 0, "Capsula insonorizzante idonea (esame visivo):", 9, false},
+    {112, 85, 0, "Tenuta circuito idraulico idonea:", 9, false},
+    {112, 89, 0, "Tenuta circuito olio idonea:", 9, false},
+    {112, 93, 0, "Tenuta circuito alimentazione combustibile idonea:", 9, false},
+    {112, 98, 0, "Funzionalit\u00e0 dello scambiatore di calore di", 9, false},
+    {112, 101.5, 0, "separazione tra unit\u00e0 cogenerativa e impianto", 9, false},
+    {112, 105, 0, "edificio (se presente) idonea:", 9, false},
+    {12, 109, 0, "E. CONTROLLO E VERIFICA ENERGETICA DEL COGENERATORE CG {txtCogeneratore}", 9, true},
+    {12, 112.7, 0, "Fabbricante:  {txtFabbricante}    Modello:  {txtModello}    Matricola:  {txtMatricola}", 9, false},
+    {12, 116.2, 0, "Tipologia:  {txtTipologia}", 9, false},
+    {12, 120, 0, "Alimentazione:", 9, false},
+    {12, 128, 0, "Fluido vettore termico in uscita:", 9, false},
+    {52, 120, 0, "Gas naturale", 9, false},
+    {52, 124, 0, "GPL", 9, false},
+    {72, 120, 0, "Gasolio", 9, false},
+    {72, 124, 0, "Altro: {txtAltroAlimentazione}", 9, false},
+    {52, 128, 0, "Acqua", 9, false},
+    {52, 132, 0, "Vapore", 9, false},
+    {72, 132, 0, "Altro: {txtAltroFluido}", 9, false},
+    {108, 116.6, 0, "Potenza elettrica nominale ai morsetti: {txtMorsElet} (kW)", 9, false},
+    {108, 120.3, 0, "Potenza assorbita con il combustibile: {txtAssorbita} (kW)", 9, false},
+    {108, 123.9, 0, "Potenza termica nominale (massimo recupero): {txtMaxRecupero} (kW)", 9, false},
+    {108, 127.5, 0, "Potenza termica a piena potenza con by-pass", 9, false},
+    {108, 130.8, 0, "fumi aperto (se presente): {txtBypass} (kW)", 9, false},
+    {108, 134.4, 0, "Emissioni monossido di carbonio CO riportati al 5% di O: {txtMonossido}", 9, false},
+    {16.5, 139.5, 0, "Temperatura aria comburente", 9, false},
+    {16, 144.3, 51, "{txtTempComb} \u00b0C", 9, false},
+    {58.6, 139.5, 0, "Temperatura acqua in uscita", 9, false},
+    {51.5, 144.3, 95, "{txtAcquaUsc} \u00b0C", 9, false},
+    {103, 139.5, 0, "Temp. acqua in ingresso (\u00b0C)", 9, false},
+    {91, 144.3, 145, "{txtAcquaIng} \u00b0C", 9, false},
+    {146, 139.5, 0, "Potenza ai morsetti del generatore", 9, false},
+    {150.6, 144.3, 177.6, "{txtMorsGene} (kW)", 9, false},
+    {14, 151, 0, "Temperatura acqua motore (m.c.i.)", 9, false},
+    {15.6, 157, 49.6, "{txtAcquaMotore} \u00b0C", 9, false},
+    {60.4, 150.3, 0, "Temperatura fumi a valle", 9, false},
+    {59.8, 152.8, 0, "dello scambiatore fumi (\u00b0C)", 9, false},
+    {52, 157, 95.5, "{txtFumiValle} \u00b0C", 9, false},
+    {104, 150.3, 0, "Temperatura fumi a monte", 9, false},
+    {103.9, 152.8, 0, "dello scambiatore fumi (\u00b0C)", 9, false},
+    {91.3, 157, 145.3, "{txtFumiMonte} \u00b0C", 9, false},
+};
+// The type-4 improvements.
+inline const FormTextRow kAllegatoVImprovements[] = {
+    {51, 174, 0, "L'adozione di valvole termostatiche sui corpi scaldanti", 9, false},
+    {51, 178, 0, "L'isolamento della rete di distribuzione nei locali non riscaldati", 9, false},
+    {51, 182, 0, "L'introduzione di un sistema di trattamento dell'acqua sanitaria e per riscaldamento, ove assente",
+     9, false},
+    {51, 186, 0,
+     "La sostituzione di un sistema di regolazione on/off con un sistema programmabile su pi\u00f9 livelli di "
+     "temperatura.",
+     9, false},
+};
+inline const FormTextRow kAllegatoVObservationsTitle[] = {
+    {13, 192, 0, "OSSERVAZIONI (10):", 9, true},
+};
+
+// The type-4 squares of the water treatment, the plant checks, the unit and the check-list.
+inline const FormSquare kAllegatoVSquares[] = {
+    {"chkTrattamentoNR", 76, 76}, {"chkTrattamentoAS", 97, 76}, {"chkTrattamentoFI", 113, 76},
+    {"chkTrattamentoAD", 132, 76}, {"chkTrattamentoCC", 154, 76}, {"chkLuogoInstSi", 82, 85},
+    {"chkLuogoInstNo", 88, 85}, {"chkLuogoInstNc", 94, 85}, {"chkCircuitoIdraSi", 170, 85},
+    {"chkCircuitoIdraNo", 176, 85}, {"chkCircuitoIdraNc", 182, 85}, {"chkDimensioniVentSi", 82, 89},
+    {"chkDimensioniVentNo", 88, 89}, {"chkDimensioniVentNc", 94, 89}, {"chkCircuitoOlioSi", 170, 89},
+    {"chkCircuitoOlioNo", 176, 89}, {"chkCircuitoOlioNc", 182, 89}, {"chkOstruzVentSi", 82, 93},
+    {"chkOstruzVentNo", 88, 93}, {"chkOstruzVentNc", 94, 93}, {"chkAlimentaCombSi", 170, 93},
+    {"chkAlimentaCombNo", 176, 93}, {"chkAlimentaCombNc", 182, 93}, {"chkLineeEletSi", 82, 97},
+    {"chkLineeEletNo", 88, 97}, {"chkLineeEletNc", 94, 97}, {"chkCaminoSi", 82, 101}, {"chkCaminoNo", 88, 101},
+    {"chkCaminoNc", 94, 101}, {"chkCapsulaSi", 82, 105}, {"chkCapsulaNo", 88, 105}, {"chkCapsulaNc", 94, 105},
+    {"chkScambioCalSi", 170, 105}, {"chkScambioCalNo", 176, 105}, {"chkScambioCalNc", 182, 105}, {"chkGas", 48, 120},
+    {"chkGasolio", 68, 120}, {"chkGPL", 48, 124}, {"chkAltroAli", 68, 124}, {"chkAcquaFlu", 48, 128},
+    {"chkVaporeFlu", 48, 132}, {"chkAltroFlu", 68, 132}, {"chkValvole", 47, 174}, {"chkIsolamento", 47, 178},
+    {"chkTrattamento", 47, 182}, {"chkSostituzione", 47, 186},
+};
+
+// The control names of a row's text, in order.
+inline QStringList RowControls(const char* text) {
+  static const QRegularExpression name(QStringLiteral("\\{(\\w+)\\}"));
+  QStringList out;
+  for (auto it = name.globalMatch(QString::fromUtf8(text)); it.hasNext();) out << it.next().captured(1);
+  return out;
+}
+
+// A printed form: its text rows in the order the page draws them, its squares, and its other
+// outlines (the frame first, then the measurement cells and the note boxes).
 struct PrintedForm {
   QString marker;
   QList<FormTextRow> texts;
   QList<FormSquare> squares;
-  QList<double> columns;
+  QList<QRectF> outlines;  // in u, (left, top)-(right, bottom), squares left out
 };
 
 template <class T, std::size_t... N>
@@ -346,18 +542,39 @@ QList<T> Rows(const T (&... parts)[N]) {
   return out;
 }
 
+inline QRectF FormRect(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
+
+// The frame, one or two rows of measurement cells between `columns` (each row from its top to
+// its bottom), and the three note boxes.
+inline QList<QRectF> FormOutlines(const QList<double>& columns, const QList<std::pair<double, double>>& rows) {
+  QList<QRectF> out{FormRect(10, 10, 189, 274)};
+  for (const auto& [top, bottom] : rows)
+    for (qsizetype i = 0; i + 1 < columns.size(); ++i) out << FormRect(columns[i], top, columns[i + 1], bottom);
+  return out << FormRect(12, 191, 187, 200) << FormRect(12, 200, 187, 209) << FormRect(12, 209, 187, 218);
+}
+
 inline const QList<PrintedForm>& PrintedForms() {
   static const QList<PrintedForm> forms{
       {"AllegatoII",
-       Rows(kAllegatoIIHeadings, kReportHeadTexts, kAllegatoIIMiddle, kReportCheckListHead, kAllegatoIIImprovements,
-            kReportClosingTexts),
+       Rows(kAllegatoIIHeadings, kReportHeadTexts, kHeatingAndHotWaterTexts, kAllegatoIIMiddle, kReportCheckListHead,
+            kAllegatoIIImprovements, kObservationsTitle, kReportClosingTexts),
        Rows(kReportSquares, kAllegatoIISquares),
-       {12, 30, 48, 64, 80, 104, 120, 140, 160, 187}},
+       FormOutlines({12, 30, 48, 64, 80, 104, 120, 140, 160, 187}, {{149, 161}})},
       {"AllegatoIII",
-       Rows(kAllegatoIIIHeadings, kReportHeadTexts, kAllegatoIIIMiddle, kReportCheckListHead,
-            kAllegatoIIIImprovements, kReportClosingTexts),
+       Rows(kAllegatoIIIHeadings, kReportHeadTexts, kOneTreatmentTexts, kAllegatoIIIMiddle, kReportCheckListHead,
+            kAllegatoIIIImprovements, kObservationsTitle, kReportClosingTexts),
        Rows(kReportSquares, kAllegatoIIISquares),
-       {12, 30, 48, 64, 80, 104, 123, 144, 165, 187}},
+       FormOutlines({12, 30, 48, 64, 80, 104, 123, 144, 165, 187}, {{149, 161}})},
+      {"AllegatoIV",
+       Rows(kAllegatoIVHeadings, kReportHeadTexts, kHeatingAndHotWaterTexts, kAllegatoIVMiddle, kReportCheckListHead,
+            kAllegatoIVImprovements, kObservationsTitle, kReportClosingTexts),
+       Rows(kReportSquares, kAllegatoIVSquares),
+       FormOutlines({12, 50, 99, 149, 187}, {{137, 149}, {149, 161}})},
+      {"AllegatoV",
+       Rows(kAllegatoVHead, kReportHeadTexts, kOneTreatmentTexts, kAllegatoVMiddle, kReportCheckListHead,
+            kAllegatoVImprovements, kAllegatoVObservationsTitle, kReportClosingTexts),
+       Rows(kReportSquares, kAllegatoVSquares),
+       FormOutlines({12, 53, 95, 142, 187}, {{139, 150}, {150, 162}})},
   };
   return forms;
 }
@@ -366,14 +583,6 @@ inline const PrintedForm& PrintedFormOf(const QString& marker) {
   for (const PrintedForm& f : PrintedForms())
     if (f.marker == marker) return f;
   qFatal("no printed form %s", qPrintable(marker));
-}
-
-// The control names of a row's text, in order.
-inline QStringList RowControls(const char* text) {
-  static const QRegularExpression name(QStringLiteral("\\{(\\w+)\\}"));
-  QStringList out;
-  for (auto it = name.globalMatch(QString::fromUtf8(text)); it.hasNext();) out << it.next().captured(1);
-  return out;
 }
 
 // Every control the rows print, in the rows' order.

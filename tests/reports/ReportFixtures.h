@@ -1,8 +1,8 @@
 #pragma once
 // The report types as their file format and card give them, independent of the program's tables:
 // each type's window, archive extension, record size, every field by its control with its
-// offset, its sections and its exclusive groups, plus helpers to open an editor on a year and to
-// reach its controls. Tests take a type by its marker, so that each type is one more row.
+// offset, its sections, its exclusive groups and its numeral, plus helpers to open an editor on a
+// year and to reach its controls. Tests take a type by its marker, so that each type is one more row.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -32,6 +32,8 @@ struct ReportFileFormat {
   QList<QStringList> groups;
   QString numberingSection;
   QString caption;
+  // The type's number as its windows and files name it: "Stampa Allegato IV", "Allegati_IV.xls".
+  QString numeral;
 
   // A text's capacity, or a flag's 2, from the offset of the field after it.
   int capacity(const QString& control) const {
@@ -59,14 +61,21 @@ inline QStringList Answers(const QString& stem, int count) {
   return out;
 }
 
-// The head that the heat-generator and chiller records share, up to the water hardness.
-inline QList<QPair<QString, int>> ReportHeadFields() {
+// The texts every report record opens with: identification, the plant's address and the
+// responsible party, with their offsets.
+inline QList<QPair<QString, int>> OpeningFields() {
   return {
       {"txtNumRapporto", 0}, {"txtData", 31}, {"txtPagina", 52}, {"txtPagTot", 73}, {"txtCatasto", 94},
       {"txtPotenzaMax", 145}, {"txtComuneImp", 166}, {"txtProvImp", 217}, {"txtIndirizzoImp", 220},
       {"txtNumImp", 271}, {"txtPalImp", 282}, {"txtScaImp", 293}, {"txtIntImp", 304}, {"txtCognomeResp", 315},
       {"txtNomeResp", 346}, {"txtCodFiscResp", 377}, {"txtRagioneResp", 394}, {"txtIvaResp", 515},
       {"txtIndirizzoResp", 527}, {"txtNumResp", 578}, {"txtComuneResp", 589}, {"txtProvResp", 640},
+  };
+}
+
+// The head that the heat-generator and chiller records share, up to the water hardness.
+inline QList<QPair<QString, int>> ReportHeadFields() {
+  return OpeningFields() + QList<QPair<QString, int>>{
       {"chkProprietario", 643}, {"chkOccupante", 646}, {"chkAmministratore", 649}, {"chkTerzo", 652},
       {"txtRagioneMan", 655}, {"txtIvaMan", 776}, {"txtIndirizzoMan", 788}, {"txtNumMan", 839},
       {"txtComuneMan", 850}, {"txtProvMan", 901}, {"chkConformeSi", 904}, {"chkConformeNo", 907},
@@ -74,6 +83,17 @@ inline QList<QPair<QString, int>> ReportHeadFields() {
       {"chkLibCompilatoSi", 922}, {"chkLibCompilatoNo", 925}, {"chkFunzionaSi", 928}, {"chkFunzionaNo", 931},
       {"txtRaccomanda", 934}, {"txtArrivo", 965}, {"txtPartenza", 971}, {"txtTecnico", 977},
       {"txtDurezza", 1098},
+  };
+}
+
+// The texts that the heat-exchanger and cogeneration records share, up to the unit's serial
+// number.
+inline QList<QPair<QString, int>> UnitHeadFields() {
+  return OpeningFields() + QList<QPair<QString, int>>{
+      {"txtRagioneMan", 643}, {"txtIvaMan", 764}, {"txtIndirizzoMan", 776}, {"txtNumMan", 827},
+      {"txtComuneMan", 838}, {"txtProvMan", 889}, {"txtRaccomanda", 892}, {"txtArrivo", 923},
+      {"txtPartenza", 929}, {"txtTecnico", 935}, {"txtDurezza", 1056}, {"txtFabbricante", 1067},
+      {"txtModello", 1098}, {"txtMatricola", 1129},
   };
 }
 
@@ -121,7 +141,8 @@ inline const QList<ReportFileFormat>& ReportFormats() {
            {"chkNaturale", "chkForzata"},
        },
        "Numerazione Allegati II",
-       " Velontra Pro - Allegato II"},
+       " Velontra Pro - Allegato II",
+       "II"},
       {"AllegatoIII",
        "frmAllegatoIII",
        ".al3",
@@ -156,7 +177,88 @@ inline const QList<ReportFileFormat>& ReportFormats() {
            Answers("chkIncrostazioni", 3),
        },
        "Numerazione Allegati III",
-       " Velontra Pro - Allegato III"},
+       " Velontra Pro - Allegato III",
+       "III"},
+      {"AllegatoIV",
+       "frmAllegatoIV",
+       ".al4",
+       2538,
+       UnitHeadFields() + QList<QPair<QString, int>>{
+           {"txtScambiatore", 1160}, {"txtPotTermicaNom", 1191},
+           {"txtAltroAlimentazione", 1212}, {"txtAltroFluido", 1243}, {"txtEsterna", 1274}, {"txtMandataPri", 1285},
+           {"txtRitornoPri", 1296}, {"txtPotTermica", 1307}, {"txtFluidoPri", 1318}, {"txtMandataSec", 1329},
+           {"txtRitornoSec", 1340}, {"chkConformeSi", 1351}, {"chkConformeNo", 1354}, {"chkLibImpiantoSi", 1357},
+           {"chkLibImpiantoNo", 1360}, {"chkLibUsoSi", 1363}, {"chkLibUsoNo", 1366}, {"chkLibCompilatoSi", 1369},
+           {"chkLibCompilatoNo", 1372}, {"chkFunzionaSi", 1375}, {"chkFunzionaNo", 1378}, {"chkProprietario", 1381},
+           {"chkOccupante", 1384}, {"chkAmministratore", 1387}, {"chkTerzo", 1390}, {"chkRiscaldaNR", 1393},
+           {"chkRiscaldaAS", 1396}, {"chkRiscaldaFI", 1399}, {"chkRiscaldaAD", 1402}, {"chkRiscaldaCC", 1405},
+           {"chkAcsNR", 1408}, {"chkAcsAS", 1411}, {"chkAcsFI", 1414}, {"chkAcsAD", 1417}, {"chkAcsCC", 1420},
+           {"chkAcs", 1423}, {"chkValvole", 1426}, {"chkIsolamento", 1429}, {"chkTrattamento", 1432},
+           {"chkSostituzione", 1435}, {"chkClimatizzazione", 1438}, {"chkCaldaAli", 1441},
+           {"chkSurriscaldaAli", 1444}, {"chkVaporeAli", 1447}, {"chkAltroAli", 1450}, {"chkCaldaFlu", 1453},
+           {"chkVaporeFlu", 1456}, {"chkAltroFlu", 1459}, {"chkPotenzaSi", 1462}, {"chkPotenzaNo", 1465},
+           {"chkPotenzaNc", 1468}, {"chkStatoSi", 1471}, {"chkStatoNo", 1474}, {"chkStatoNc", 1477},
+           {"chkDispositiviSi", 1480}, {"chkDispositiviNo", 1483}, {"chkDispositiviNc", 1486}, {"chkAssenzaSi", 1489},
+           {"chkAssenzaNo", 1492}, {"chkAssenzaNc", 1495}, {"chkLuogoInstSi", 1498}, {"chkLuogoInstNo", 1501},
+           {"chkLuogoInstNc", 1504}, {"chkLineeEletSi", 1507}, {"chkLineeEletNo", 1510}, {"chkLineeEletNc", 1513},
+           {"chkStatoCoibSi", 1516}, {"chkStatoCoibNo", 1519}, {"chkStatoCoibNc", 1522}, {"chkAssenzePerdSi", 1525},
+           {"chkAssenzePerdNo", 1528}, {"chkAssenzePerdNc", 1531}, {"txtOsservazioni", 1534},
+           {"txtRaccomandazioni", 1785}, {"txtPrescrizioni", 2036}, {"txtAnnotazioni", 2287},
+       },
+       {"txtNumRapporto", "txtRaccomanda", "txtDurezza", "", "txtScambiatore", "txtOsservazioni"},
+        {
+            {"chkProprietario", "chkOccupante", "chkAmministratore", "chkTerzo"},
+            Answers("chkConforme", 2), Answers("chkLibImpianto", 2), Answers("chkLibUso", 2),
+            Answers("chkLibCompilato", 2), Answers("chkFunziona", 2),
+           Answers("chkLuogoInst", 3), Answers("chkLineeElet", 3), Answers("chkStatoCoib", 3),
+           Answers("chkAssenzePerd", 3),
+           Answers("chkPotenza", 3), Answers("chkStato", 3), Answers("chkDispositivi", 3), Answers("chkAssenza", 3),
+       },
+       "Numerazione Allegati IV",
+       " Velontra Pro - Allegato IV",
+       "IV"},
+      {"AllegatoV",
+       "frmAllegatoV",
+       ".al5",
+       2620,
+       UnitHeadFields() + QList<QPair<QString, int>>{
+           {"txtCogeneratore", 1160}, {"txtTipologia", 1191},
+           {"txtAltroAlimentazione", 1222}, {"txtAltroFluido", 1253}, {"txtMorsElet", 1284}, {"txtAssorbita", 1295},
+           {"txtMaxRecupero", 1306}, {"txtBypass", 1317}, {"txtMonossido", 1328}, {"txtTempComb", 1359},
+           {"txtAcquaUsc", 1370}, {"txtAcquaIng", 1381}, {"txtMorsGene", 1392}, {"txtAcquaMotore", 1403},
+           {"txtFumiValle", 1414}, {"txtFumiMonte", 1425}, {"chkConformeSi", 1436}, {"chkConformeNo", 1439},
+           {"chkLibImpiantoSi", 1442}, {"chkLibImpiantoNo", 1445}, {"chkLibUsoSi", 1448}, {"chkLibUsoNo", 1451},
+           {"chkLibCompilatoSi", 1454}, {"chkLibCompilatoNo", 1457}, {"chkFunzionaSi", 1460},
+           {"chkFunzionaNo", 1463}, {"chkProprietario", 1466}, {"chkOccupante", 1469}, {"chkAmministratore", 1472},
+           {"chkTerzo", 1475}, {"chkValvole", 1478}, {"chkIsolamento", 1481}, {"chkTrattamento", 1484},
+           {"chkSostituzione", 1487}, {"chkLuogoInstSi", 1490}, {"chkLuogoInstNo", 1493}, {"chkLuogoInstNc", 1496},
+           {"chkDimensioniVentSi", 1499}, {"chkDimensioniVentNo", 1502}, {"chkDimensioniVentNc", 1505},
+           {"chkOstruzVentSi", 1508}, {"chkOstruzVentNo", 1511}, {"chkOstruzVentNc", 1514},
+           {"chkLineeEletSi", 1517}, {"chkLineeEletNo", 1520}, {"chkLineeEletNc", 1523}, {"chkCaminoSi", 1526},
+           {"chkCaminoNo", 1529}, {"chkCaminoNc", 1532}, {"chkCapsulaSi", 1535}, {"chkCapsulaNo", 1538},
+           {"chkCapsulaNc", 1541}, {"chkCircuitoIdraSi", 1544}, {"chkCircuitoIdraNo", 1547},
+           {"chkCircuitoIdraNc", 1550}, {"chkCircuitoOlioSi", 1553}, {"chkCircuitoOlioNo", 1556},
+           {"chkCircuitoOlioNc", 1559}, {"chkAlimentaCombSi", 1562}, {"chkAlimentaCombNo", 1565},
+           {"chkAlimentaCombNc", 1568}, {"chkScambioCalSi", 1571}, {"chkScambioCalNo", 1574},
+           {"chkScambioCalNc", 1577}, {"chkGas", 1580}, {"chkGasolio", 1583}, {"chkGPL", 1586},
+           {"chkAltroAli", 1589}, {"chkAcquaFlu", 1592}, {"chkVaporeFlu", 1595}, {"chkAltroFlu", 1598},
+           {"chkTrattamentoNR", 1601}, {"chkTrattamentoAS", 1604}, {"chkTrattamentoFI", 1607},
+           {"chkTrattamentoAD", 1610}, {"chkTrattamentoCC", 1613}, {"txtOsservazioni", 1616},
+           {"txtRaccomandazioni", 1867}, {"txtPrescrizioni", 2118}, {"txtAnnotazioni", 2369},
+       },
+       {"txtNumRapporto", "txtRaccomanda", "txtDurezza", "", "txtCogeneratore", "txtOsservazioni"},
+       {
+           {"chkProprietario", "chkOccupante", "chkAmministratore", "chkTerzo"},
+           Answers("chkConforme", 2), Answers("chkLibImpianto", 2), Answers("chkLibUso", 2),
+           Answers("chkLibCompilato", 2), Answers("chkFunziona", 2),
+           Answers("chkLuogoInst", 3), Answers("chkDimensioniVent", 3), Answers("chkOstruzVent", 3),
+           Answers("chkLineeElet", 3), Answers("chkCamino", 3), Answers("chkCapsula", 3),
+           Answers("chkCircuitoIdra", 3), Answers("chkCircuitoOlio", 3), Answers("chkAlimentaComb", 3),
+           Answers("chkScambioCal", 3),
+       },
+       "Numerazione Allegati V",
+       " Velontra Pro - Allegato V",
+       "V"},
   };
   return formats;
 }
@@ -171,6 +273,17 @@ inline const ReportFileFormat& ReportFormat(const QString& marker) {
 inline void AddReportTypes() {
   QTest::addColumn<QString>("marker");
   for (const ReportFileFormat& f : ReportFormats()) QTest::newRow(f.marker) << QString(f.marker);
+}
+
+// A row of a table that runs once per report type, named after the type and the case; the type's
+// marker is its first column ("marker", added first).
+inline QTestData& TypeRow(const QString& marker, const char* name) {
+  return QTest::addRow("%s: %s", qPrintable(marker), name) << marker;
+}
+inline QStringList ReportMarkers() {
+  QStringList markers;
+  for (const ReportFileFormat& f : ReportFormats()) markers << f.marker;
+  return markers;
 }
 
 inline const QString kMaintainerControls[] = {"txtRagioneMan", "txtIvaMan", "txtIndirizzoMan",

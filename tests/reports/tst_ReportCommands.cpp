@@ -82,6 +82,7 @@ class ReportCommands : public QObject {
   // Where each command leaves the card: the record it loads (0: none; for Save, the record it
   // writes), the position shown after it, its message.
   void theSummaryOfPositions_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("records");
@@ -90,31 +91,34 @@ class ReportCommands : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     const int info = int(MessageKind::Information);
-    QTest::newRow("first") << "cmdPrimo" << "2" << 3 << 1 << "1" << kNone << "";
-    QTest::newRow("first on a new card") << "cmdPrimo" << "" << 3 << 1 << "1" << kNone << "";
-    QTest::newRow("last") << "cmdUltimo" << "1" << 3 << 3 << "3" << kNone << "";
-    QTest::newRow("previous on record 1") << "cmdIndietro" << "1" << 3 << 0 << "1" << kNone << "";
-    QTest::newRow("previous on a new card") << "cmdIndietro" << "" << 3 << 1 << "1" << kNone << "";
-    QTest::newRow("previous on record 2") << "cmdIndietro" << "2" << 3 << 1 << "1" << kNone << "";
-    QTest::newRow("previous on record 3") << "cmdIndietro" << " 3 " << 3 << 2 << "2" << kNone << "";
-    QTest::newRow("next on a new card") << "cmdAvanti" << "" << 3 << 1 << "1" << kNone << "";
-    QTest::newRow("next on record 2") << "cmdAvanti" << "2" << 3 << 3 << "3" << kNone << "";
-    QTest::newRow("next on the last") << "cmdAvanti" << "3" << 3 << 0 << "3" << kNone << "";
-    QTest::newRow("next past the last") << "cmdAvanti" << "5" << 3 << 0 << "5" << kNone << "";
-    QTest::newRow("first, empty archive") << "cmdPrimo" << "2" << 0 << 0 << "2" << info << kEmpty;
-    QTest::newRow("last, empty archive") << "cmdUltimo" << "2" << 0 << 0 << "2" << info << kEmpty;
-    QTest::newRow("previous, empty archive") << "cmdIndietro" << "2" << 0 << 0 << "2" << info << kEmpty;
-    QTest::newRow("previous on record 1, empty archive") << "cmdIndietro" << "1" << 0 << 0 << "1" << kNone << "";
-    QTest::newRow("next, empty archive") << "cmdAvanti" << "2" << 0 << 0 << "" << info << kEmpty;
-    QTest::newRow("next on a new card, empty archive") << "cmdAvanti" << "" << 0 << 0 << "" << info << kEmpty;
-    QTest::newRow("save a new card") << "cmdSalva" << "" << 3 << 4 << "4" << info << kInserted;
-    QTest::newRow("save a new card, empty archive") << "cmdSalva" << "" << 0 << 1 << "1" << info << kInserted;
-    QTest::newRow("save record 2") << "cmdSalva" << "2" << 3 << 2 << "2" << info << kChanged;
-    QTest::newRow("save just past the end") << "cmdSalva" << "4" << 3 << 4 << "4" << info << kChanged;
-    QTest::newRow("save beyond the end") << "cmdSalva" << "5" << 3 << 0 << "5" << int(MessageKind::Warning)
-                                         << kAccess;
+    for (const QString& m : ReportMarkers()) {
+      TypeRow(m, "first") << "cmdPrimo" << "2" << 3 << 1 << "1" << kNone << "";
+      TypeRow(m, "first on a new card") << "cmdPrimo" << "" << 3 << 1 << "1" << kNone << "";
+      TypeRow(m, "last") << "cmdUltimo" << "1" << 3 << 3 << "3" << kNone << "";
+      TypeRow(m, "previous on record 1") << "cmdIndietro" << "1" << 3 << 0 << "1" << kNone << "";
+      TypeRow(m, "previous on a new card") << "cmdIndietro" << "" << 3 << 1 << "1" << kNone << "";
+      TypeRow(m, "previous on record 2") << "cmdIndietro" << "2" << 3 << 1 << "1" << kNone << "";
+      TypeRow(m, "previous on record 3") << "cmdIndietro" << " 3 " << 3 << 2 << "2" << kNone << "";
+      TypeRow(m, "next on a new card") << "cmdAvanti" << "" << 3 << 1 << "1" << kNone << "";
+      TypeRow(m, "next on record 2") << "cmdAvanti" << "2" << 3 << 3 << "3" << kNone << "";
+      TypeRow(m, "next on the last") << "cmdAvanti" << "3" << 3 << 0 << "3" << kNone << "";
+      TypeRow(m, "next past the last") << "cmdAvanti" << "5" << 3 << 0 << "5" << kNone << "";
+      TypeRow(m, "first, empty archive") << "cmdPrimo" << "2" << 0 << 0 << "2" << info << kEmpty;
+      TypeRow(m, "last, empty archive") << "cmdUltimo" << "2" << 0 << 0 << "2" << info << kEmpty;
+      TypeRow(m, "previous, empty archive") << "cmdIndietro" << "2" << 0 << 0 << "2" << info << kEmpty;
+      TypeRow(m, "previous on record 1, empty archive") << "cmdIndietro" << "1" << 0 << 0 << "1" << kNone << "";
+      TypeRow(m, "next, empty archive") << "cmdAvanti" << "2" << 0 << 0 << "" << info << kEmpty;
+      TypeRow(m, "next on a new card, empty archive") << "cmdAvanti" << "" << 0 << 0 << "" << info << kEmpty;
+      TypeRow(m, "save a new card") << "cmdSalva" << "" << 3 << 4 << "4" << info << kInserted;
+      TypeRow(m, "save a new card, empty archive") << "cmdSalva" << "" << 0 << 1 << "1" << info << kInserted;
+      TypeRow(m, "save record 2") << "cmdSalva" << "2" << 3 << 2 << "2" << info << kChanged;
+      TypeRow(m, "save just past the end") << "cmdSalva" << "4" << 3 << 4 << "4" << info << kChanged;
+      TypeRow(m, "save beyond the end") << "cmdSalva" << "5" << 3 << 0 << "5" << int(MessageKind::Warning)
+                                        << kAccess;
+    }
   }
   void theSummaryOfPositions() {
+    QFETCH(QString, marker);
     QFETCH(QString, command);
     QFETCH(QString, shown);
     QFETCH(int, records);
@@ -122,7 +126,7 @@ class ReportCommands : public QObject {
     QFETCH(QString, after);
     QFETCH(int, kind);
     QFETCH(QString, message);
-    open();
+    open(marker);
     const QByteArray before = archive(records);
     set("lblPosizione", shown);
     fillCard("card");
@@ -306,24 +310,33 @@ class ReportCommands : public QObject {
 
   // New proposes the start number plus the records stored and today's date, on an empty card.
   void newProposesTheNextNumber_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("number");
-    QTest::newRow("no configuration, no archive") << QByteArray() << -1 << "1";
-    QTest::newRow("no configuration") << QByteArray() << 4 << "5";
-    QTest::newRow("start 100") << QByteArray("[Numerazione Allegati II]\r\nInizio=100\r\n") << 3 << "103";
-    QTest::newRow("blank start") << QByteArray("[Numerazione Allegati II]\r\nInizio=  \r\n") << 2 << "3";
-    QTest::newRow("start 0") << QByteArray("[numerazione allegati ii]\r\ninizio= 0 \r\n") << 0 << "0";
-    QTest::newRow("another type's start") << QByteArray("[Numerazione Allegati III]\r\nInizio=50\r\n") << 1 << "2";
-    QTest::newRow("the largest number") << QByteArray("[Numerazione Allegati II]\r\nInizio=2147483644\r\n") << 3
-                                        << "2147483647";
+    const QList<ReportFileFormat>& formats = ReportFormats();
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+      const ReportFileFormat& f = formats[i];
+      const QByteArray own = "[" + f.numberingSection.toLatin1() + "]\r\n";
+      // The start number of the next type in the list, which is not this type's.
+      const QByteArray other = "[" + formats[(i + 1) % formats.size()].numberingSection.toLatin1() + "]\r\n";
+      TypeRow(f.marker, "no configuration, no archive") << QByteArray() << -1 << "1";
+      TypeRow(f.marker, "no configuration") << QByteArray() << 4 << "5";
+      TypeRow(f.marker, "start 100") << own + "Inizio=100\r\n" << 3 << "103";
+      TypeRow(f.marker, "start 120") << own + "Inizio=120\r\n" << 3 << "123";
+      TypeRow(f.marker, "blank start") << own + "Inizio=  \r\n" << 2 << "3";
+      TypeRow(f.marker, "start 0") << (own + "inizio= 0 \r\n").toLower() << 0 << "0";
+      TypeRow(f.marker, "another type's start") << other + "Inizio=50\r\n" << 1 << "2";
+      TypeRow(f.marker, "the largest number") << own + "Inizio=2147483644\r\n" << 3 << "2147483647";
+    }
   }
   void newProposesTheNextNumber() {
+    QFETCH(QString, marker);
     QFETCH(QByteArray, ini);
     QFETCH(int, records);
     QFETCH(QString, number);
     if (!ini.isEmpty()) env->writeFile("Velontra.ini", ini);
-    open();
+    open(marker);
     if (records >= 0) archive(records);
     set("lblPosizione", "2");
     set("txtCatasto", "old");

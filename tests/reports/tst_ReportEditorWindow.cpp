@@ -115,6 +115,8 @@ class ReportEditorWindow : public QObject {
     QTest::addColumn<QString>("type");
     QTest::newRow("AllegatoII") << "AllegatoII" << "TIPO 1 (gruppi termici)";
     QTest::newRow("AllegatoIII") << "AllegatoIII" << "TIPO 2 (gruppi frigo)";
+    QTest::newRow("AllegatoIV") << "AllegatoIV" << "TIPO 3 (scambiatori)";
+    QTest::newRow("AllegatoV") << "AllegatoV" << "TIPO 4 (cogeneratori)";
   }
   void theWindowShowsItsTexts() {
     QFETCH(QString, marker);
@@ -208,18 +210,32 @@ class ReportEditorWindow : public QObject {
 
   // A click on a box of an exclusive group unticks exactly its partners and toggles the box;
   // a free box changes no other box. Every box, from every box ticked and from none.
-  void groupsExcludeOnClick_data() { AddReportTypes(); }
+  void groupsExcludeOnClick_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("grouped");
+    QTest::addColumn<int>("free");
+    QTest::newRow("AllegatoII") << "AllegatoII" << 21 << 58 << 24;
+    // The titles, five pairs, five triplets in D and four in E; free: C's five, E's kind and modes, F's four.
+    QTest::newRow("AllegatoIII") << "AllegatoIII" << 15 << 41 << 14;
+    // The titles, five pairs, four triplets in D and four in E.
+    QTest::newRow("AllegatoIV") << "AllegatoIV" << 14 << 38 << 23;
+    // The titles, five pairs, ten triplets in D; free: C's five, E's supply and fluid, F's four.
+    QTest::newRow("AllegatoV") << "AllegatoV" << 16 << 44 << 16;
+  }
   void groupsExcludeOnClick() {
     QFETCH(QString, marker);
+    QFETCH(int, groups);
+    QFETCH(int, grouped);
+    QFETCH(int, free);
     const ReportFileFormat& f = ReportFormat(marker);
     open(marker);
     const QStringList boxes = f.controls("chk");
-    int grouped = 0;
-    for (const QStringList& g : f.groups) grouped += int(g.size());
-    // Groups, boxes in groups and free boxes of each type.
-    const QMap<QString, QList<int>> counts{{"AllegatoII", {21, 58, 24}}, {"AllegatoIII", {15, 41, 14}}};
-    if (counts.contains(marker))
-      QCOMPARE((QList<int>{int(f.groups.size()), grouped, int(boxes.size()) - grouped}), counts[marker]);
+    int inGroups = 0;
+    for (const QStringList& g : f.groups) inGroups += int(g.size());
+    QCOMPARE(f.groups.size(), groups);
+    QCOMPARE(inGroups, grouped);
+    QCOMPARE(int(boxes.size()) - inGroups, free);
     for (const QString& box : boxes) {
       QStringList partners;
       for (const QStringList& g : f.groups)
@@ -411,20 +427,58 @@ class ReportEditorWindow : public QObject {
     };
     for (const auto& [control, hint] : chiller)
       QTest::newRow(qPrintable(QString("III ") + control)) << "AllegatoIII" << control << QString::fromUtf8(hint);
+    // The heat exchangers' own hints, and the blocks of their sections D and E as background.
+    const QList<QPair<const char*, const char*>> exchanger{
+        {"cmdImporta", "Compila il Rapporto di Controllo importando i dati dall'archivio Scambiatori."},
+        {"cmdSezioneB", "Visualizza la sezione dell'Allegato IV relativa alla documentazione tecnica."},
+        {"cmdSezioneC", "Visualizza la sezione dell'Allegato IV relativa al trattamento dell'acqua."},
+        {"cmdSezioneD", "Visualizza la sezione dell'Allegato IV relativa al controllo dell'impianto."},
+        {"cmdSezioneE",
+         "Visualizza la sezione dell'Allegato IV relativa al controllo e alla verifica energetica dello "
+         "Scambiatore SC."},
+        {"cmdSezioneF", "Visualizza la sezione dell'Allegato IV relativa alla check-list."},
+        {"btnIvaMan", "Controlla il numero di partita IVA."},
+    };
+    for (const auto& [control, hint] : exchanger)
+      QTest::addRow("AllegatoIV %s", control) << "AllegatoIV" << control << QString::fromUtf8(hint);
+    for (const char* background : {"frmAllegatoIV", "shpMisure", "titMisure", "shpVerifiche", "titVerifiche",
+                                   "shpAlimentazione", "titFluido"})
+      QTest::addRow("AllegatoIV %s", background) << "AllegatoIV" << background << "";
+    for (const char* other : {"txtEsterna", "capEsterna", "lblFluidoPri", "chkAltroFlu"})
+      QTest::addRow("AllegatoIV %s", other) << "AllegatoIV" << other << "-";
+    // The cogenerators' own hints; their section E's blocks are background.
+    const QList<QPair<const char*, const char*>> cogenerator{
+        {"cmdImporta", "Compila il Rapporto di Controllo importando i dati dall'archivio Cogeneratori."},
+        {"cmdSezioneB", "Visualizza la sezione dell'Allegato V relativa alla documentazione tecnica."},
+        {"cmdSezioneC", "Visualizza la sezione dell'Allegato V relativa al trattamento dell'acqua."},
+        {"cmdSezioneD", "Visualizza la sezione dell'Allegato V relativa al controllo dell'impianto."},
+        {"cmdSezioneE",
+         "Visualizza la sezione dell'Allegato V relativa al controllo e alla verifica energetica del "
+         "Cogeneratore CG."},
+        {"cmdSezioneF", "Visualizza la sezione dell'Allegato V relativa alla check-list."},
+        {"btnPartenza", "Inserisci l'ora corrente."},
+    };
+    for (const auto& [control, hint] : cogenerator)
+      QTest::addRow("AllegatoV %s", control) << "AllegatoV" << control << QString::fromUtf8(hint);
+    for (const char* background : {"frmAllegatoV", "shpMisure", "shpAlimentazione", "titFluido", "shpTrattamento"})
+      QTest::addRow("AllegatoV %s", background) << "AllegatoV" << background << "";
+    for (const char* other : {"txtMonossido", "capMonossido", "lblFumiMonte", "chkGPL"})
+      QTest::addRow("AllegatoV %s", other) << "AllegatoV" << other << "-";
   }
   void hintsFollowTheMouse() {
     QFETCH(QString, marker);
     QFETCH(QString, over);
     QFETCH(QString, hint);
     open(marker);
-    if (over.startsWith("btn")) reveal(Control(w, over));
+    QWidget* target = over == ReportFormat(marker).window ? w : Control(w, over);
+    reveal(target);
     auto* info = Control<QLabel>(w, "panInfo");
     info->setText("before");
-    QWidget* target = over == ReportFormat(marker).window ? w : Control(w, over);
     QVERIFY(MoveOverUncoveredPoint(target));
     QCOMPARE(info->text(), hint == "-" ? QString("before") : hint);
   }
 
+  // One topic for every type.
   void helpIsTheWorkSheetsTopic_data() { AddReportTypes(); }
   void helpIsTheWorkSheetsTopic() {
     QFETCH(QString, marker);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFileInfo>
@@ -11,16 +12,28 @@
 
 #include "common/ImageControls.h"
 #include "reports/ii/TfrmExpAllegatiII.h"
+#include "reports/ii/TfrmTrovaAllegatoII.h"
 #include "reports/iii/TfrmExpAllegatiIII.h"
+#include "reports/iii/TfrmTrovaAllegatoIII.h"
+#include "reports/iv/TfrmExpAllegatiIV.h"
+#include "reports/iv/TfrmTrovaAllegatoIV.h"
+#include "reports/v/TfrmExpAllegatiV.h"
+#include "reports/v/TfrmTrovaAllegatoV.h"
 #include "tests/reports/ReportFixtures.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/ExpectedSpreadsheet.h"
+#include "tests/support/SearchDriving.h"
 #include "tests/support/TestMain.h"
 
 namespace {
 using Texts = QList<QPair<QString, QString>>;
 
-const ReportFileFormat& Format() { return ReportFormat("AllegatoII"); }
+// The type a case runs on: the heat generators' unless the case names another.
+QString gType = QStringLiteral("AllegatoII");
+
+const ReportFileFormat& Format() { return ReportFormat(gType); }
 QString Archive() { return ArchiveName(Format()); }
+QString ExportName() { return "Allegati_" + Format().numeral + ".xls"; }
 QByteArray Report(const Texts& texts, const QStringList& ticked = {}) {
   return ReportRecordBytes(Format(), texts, ticked);
 }
@@ -55,7 +68,7 @@ const QList<QPair<QString, int>> kFileColumns = {
 };
 
 QByteArray ExpectedFile(const QList<QStringList>& rows) {
-  return ExpectedSpreadsheet("Riepilogo annuale Allegati II", kFileColumns, rows);
+  return ExpectedSpreadsheet("Riepilogo annuale Allegati " + Format().numeral, kFileColumns, rows);
 }
 QStringList EmptyRow() { return QStringList(25, QString()); }
 // A row of empty cells but these (file column from 0, text).
@@ -88,21 +101,32 @@ const QStringList kHelp{
 };
 }  // namespace
 
-// The export of the type-1 reports: the grid, the file byte for byte against the columns of the
-// format, the edits, the questions, the failures, help and hints.
+// The export of the reports: the grid, the file byte for byte against the columns of the format,
+// the edits, the questions, the failures, help and hints; the cases that take a type run for each.
 class ReportExportWindow : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
   QWidget* editor = nullptr;
 
-  std::unique_ptr<TfrmExpAllegatiII> open() {
-    auto w = std::make_unique<TfrmExpAllegatiII>(editor);
+  // The case runs on this type, whose editor is opened on 2014.
+  void use(const QString& marker) {
+    gType = marker;
+    editor = OpenReport(*env, marker);
+  }
+  std::unique_ptr<ExportWindow> open() {
+    std::unique_ptr<ExportWindow> w;
+    if (gType == "AllegatoIII")
+      w = std::make_unique<TfrmExpAllegatiIII>(editor);
+    else if (gType == "AllegatoIV")
+      w = std::make_unique<TfrmExpAllegatiIV>(editor);
+    else if (gType == "AllegatoV")
+      w = std::make_unique<TfrmExpAllegatiV>(editor);
+    else
+      w = std::make_unique<TfrmExpAllegatiII>(editor);
     w->show();
     return w;
   }
-  static void exportGrid(ExportWindow* w) {
-    QTest::mouseClick(w->control<ClickLabel>("cmdEsporta"), Qt::LeftButton);
-  }
+  static void exportGrid(ExportWindow* w) { QTest::mouseClick(w->control<ClickLabel>("cmdEsporta"), Qt::LeftButton); }
   static QString cell(ExportWindow* w, int row, int column) {
     return w->grid()->data(w->grid()->index(row, column), Qt::DisplayRole).toString();
   }
@@ -111,21 +135,31 @@ class ReportExportWindow : public QObject {
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    editor = OpenReport(*env, "AllegatoII");
+    use("AllegatoII");
   }
-  void cleanup() { env.reset(); }
+  void cleanup() {
+    env.reset();
+    gType = "AllegatoII";
+  }
 
   // A missing archive is created empty; ten empty rows are shown and exported.
+  void anEmptyArchiveExportsTenEmptyRows_data() { AddReportTypes(); }
   void anEmptyArchiveExportsTenEmptyRows() {
+    QFETCH(QString, marker);
+    use(marker);
+    // Another type's export beside it stays as it is.
+    const QString other = marker == "AllegatoIV" ? "Allegati_V.xls" : "Allegati_IV.xls";
+    env->writeFile(other, "another type's export");
     auto w = open();
-    QCOMPARE(w->windowTitle(), QString(" Esporta archivio Allegati II in Microsoft Excel"));
+    QCOMPARE(w->windowTitle(), " Esporta archivio Allegati " + Format().numeral + " in Microsoft Excel");
     QVERIFY(env->exists(Archive()));
     QCOMPARE(w->grid()->rowCount(), 10);
     QCOMPARE(w->grid()->columnCount(), 26);
     QCOMPARE(cell(w.get(), 0, 0), QString());
     exportGrid(w.get());
-    QCOMPARE(env->readFile("Allegati_II.xls"), ExpectedFile(QList<QStringList>(10, EmptyRow())));
+    QCOMPARE(env->readFile(ExportName()), ExpectedFile(QList<QStringList>(10, EmptyRow())));
     QCOMPARE(env->readFile(Archive()).size(), 0);
+    QCOMPARE(env->readFile(other), QByteArray("another type's export"));
   }
 
   // The archive is the year's that the editor has open; the file's name carries no year.
@@ -140,7 +174,10 @@ class ReportExportWindow : public QObject {
 
   // Every exported field with a value of its own; addresses are streets alone and the firm's VAT
   // number stands under "Partita IVA impresa".
+  void oneReportByteForByte_data() { AddReportTypes(); }
   void oneReportByteForByte() {
+    QFETCH(QString, marker);
+    use(marker);
     env->writeFile(Archive(), Report({{"txtNumRapporto", "7"},
                                       {"txtData", "01/02/2014"},
                                       {"txtArrivo", "08:15"},
@@ -199,7 +236,52 @@ class ReportExportWindow : public QObject {
                           QString::fromUtf8("Sì")};
     for (int c = 0; c < 25; ++c) QCOMPARE(cell(w.get(), 0, c + 1), row[c]);
     exportGrid(w.get());
-    QCOMPARE(env->readFile("Allegati_II.xls"), ExpectedFile({row}));
+    QCOMPARE(env->readFile(ExportName()), ExpectedFile({row}));
+  }
+
+  // A card saved by the editor on a year without archive or configuration file: the search lists
+  // its one line, the export writes its one row.
+  void aSavedCardIsListedAndExported_data() { AddReportTypes(); }
+  void aSavedCardIsListedAndExported() {
+    QFETCH(QString, marker);
+    use(marker);
+    env->ui.clock = QDateTime(QDate(2024, 3, 15), QTime(10, 0));
+    ClickCommand(editor, "cmdNuovo");
+    QCOMPARE(TextOf(Control(editor, "txtNumRapporto")), QString("1"));
+    QCOMPARE(TextOf(Control(editor, "txtData")), QString("15/03/2024"));
+    SetTextOf(Control(editor, "txtCognomeResp"), "Rossi");
+    Control<QCheckBox>(editor, "chkTerzo")->setChecked(true);
+    Control<QCheckBox>(editor, "chkFunzionaSi")->setChecked(true);
+    ClickCommand(editor, "cmdSalva");
+    QCOMPARE(env->readFile(Archive()), Report({{"txtNumRapporto", "1"}, {"txtData", "15/03/2024"},
+                                               {"txtCognomeResp", "Rossi"}},
+                                              {"chkTerzo", "chkFunzionaSi"}));
+    env->ui.messages.clear();
+
+    std::unique_ptr<SearchWindow> search;
+    if (marker == "AllegatoIII")
+      search = std::make_unique<TfrmTrovaAllegatoIII>(editor);
+    else if (marker == "AllegatoIV")
+      search = std::make_unique<TfrmTrovaAllegatoIV>(editor);
+    else if (marker == "AllegatoV")
+      search = std::make_unique<TfrmTrovaAllegatoV>(editor);
+    else
+      search = std::make_unique<TfrmTrovaAllegatoII>(editor);
+    search->show();
+    RunSearch(search.get());
+    const QString line = "Rapp. n. 1 del 15/03/2024         " + QString("  Cliente: Rossi") + QString(30, ' ') +
+                         "  C.F. " + QString(16, ' ') + "  Matr. impianto: " + QString(30, ' ') +
+                         QString::fromUtf8("  Funziona: S\u00ec");
+    QCOMPARE(line.size(), 165);
+    QCOMPARE(search->lines(), QStringList{line});
+    QCOMPARE(search->control<QLabel>("lblTrovate")->text(), QString("Il presente elenco contiene 1 schede."));
+
+    auto w = open();
+    exportGrid(w.get());
+    QCOMPARE(env->readFile(ExportName()), ExpectedFile({RowWith({{0, "15/03/2024"},
+                                                                 {14, "Rossi"},
+                                                                 {15, "Terzo Responsabile"},
+                                                                 {24, QString::fromUtf8("S\u00ec")}})}));
   }
 
   // The chiller reports export from their own archive, read at their own offsets (maker, model
@@ -265,41 +347,48 @@ class ReportExportWindow : public QObject {
   // The working flag as "Sì", "No" or nothing; a party without names is one blank in the grid,
   // nothing in the file; "&", "<" and ">" are written as entities.
   void cellsAsTheFileNeedsThem_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<int>("column");  // in the file, from 0
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("file");
-    const QByteArray plain = Report({});
-    auto withFlag = [&](const QByteArray& bytes) {
-      QByteArray r = plain;
-      r.replace(Format().offset("chkFunzionaSi"), 3, bytes.leftJustified(3, '\0'));
-      return r;
-    };
-    QTest::newRow("working") << Report({}, {"chkFunzionaSi"}) << 24 << QString::fromUtf8("Sì")
-                             << QString::fromUtf8("Sì");
-    QTest::newRow("not working") << plain << 24 << "No"
-                                 << "No";
-    QTest::newRow("working flag damaged") << withFlag("\x01S") << 24 << ""
-                                          << "";
-    QTest::newRow("working flag empty") << withFlag(QByteArray()) << 24 << ""
-                                        << "";
-    QTest::newRow("no names") << plain << 14 << " "
-                              << "";
-    QTest::newRow("escaped") << Report({{"txtOsservazioni", "a < b & c > d"}}) << 21 << "a < b & c > d"
-                             << "a &lt; b &amp; c &gt; d";
+    for (const QString& m : ReportMarkers()) {
+      gType = m;  // the rows' records are the type's
+      const QByteArray plain = Report({});
+      auto withFlag = [&](const QByteArray& bytes) {
+        QByteArray r = plain;
+        r.replace(Format().offset("chkFunzionaSi"), 3, bytes.leftJustified(3, '\0'));
+        return r;
+      };
+      TypeRow(m, "working") << Report({}, {"chkFunzionaSi"}) << 24 << QString::fromUtf8("Sì")
+                            << QString::fromUtf8("Sì");
+      TypeRow(m, "not working") << plain << 24 << "No"
+                                << "No";
+      TypeRow(m, "working flag damaged") << withFlag("\x01S") << 24 << ""
+                                         << "";
+      TypeRow(m, "working flag empty") << withFlag(QByteArray()) << 24 << ""
+                                       << "";
+      TypeRow(m, "no names") << plain << 14 << " "
+                             << "";
+      TypeRow(m, "escaped") << Report({{"txtOsservazioni", "a < b & c > d"}}) << 21 << "a < b & c > d"
+                            << "a &lt; b &amp; c &gt; d";
+    }
+    gType = "AllegatoII";
   }
   void cellsAsTheFileNeedsThem() {
+    QFETCH(QString, marker);
     QFETCH(QByteArray, record);
     QFETCH(int, column);
     QFETCH(QString, grid);
     QFETCH(QString, file);
+    use(marker);
     env->writeFile(Archive(), record);
     auto w = open();
     QCOMPARE(cell(w.get(), 0, column + 1), grid);
     exportGrid(w.get());
     QStringList row = RowWith({{24, column == 24 ? file : QString("No")}});
     row[column] = file;
-    QCOMPARE(env->readFile("Allegati_II.xls"), ExpectedFile({row}));
+    QCOMPARE(env->readFile(ExportName()), ExpectedFile({row}));
   }
 
   // Only the last six columns take edits; an edit is exported, a character Windows-1252 lacks as "?".
@@ -390,27 +479,33 @@ class ReportExportWindow : public QObject {
 
   // The editor's Esporta: a new export owned by the editor, freed after use; Escape is Esci and
   // exports nothing.
+  void theEditorsEsportaOpensTheExportAndEscapeLeavesIt_data() { AddReportTypes(); }
   void theEditorsEsportaOpensTheExportAndEscapeLeavesIt() {
+    QFETCH(QString, marker);
+    use(marker);
     env->writeFile(Archive(), Report({{"txtCognomeResp", "Rossi"}}));
     QWidget* owner = nullptr;
     int rows = 0;
     env->ui.modalHandlers = {[&](QDialog* d) {
       owner = d->parentWidget();
-      rows = static_cast<TfrmExpAllegatiII*>(d)->grid()->rowCount();
+      rows = static_cast<ExportWindow*>(d)->grid()->rowCount();
       QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
       QVERIFY(!d->isVisible());
     }};
     ClickCommand(editor, "cmdEsporta");
-    QCOMPARE(env->ui.modalsShown, QStringList{"frmExpAllegatiII"});
+    QCOMPARE(env->ui.modalsShown, QStringList{"frmExpAllegati" + Format().numeral});
     QCOMPARE(owner, editor);
     QCOMPARE(rows, 1);
     QVERIFY(env->ui.messages.isEmpty());
-    QVERIFY(!env->exists("Allegati_II.xls"));
-    QVERIFY(editor->findChildren<TfrmExpAllegatiII*>().isEmpty());
+    QVERIFY(!env->exists(ExportName()));
+    QVERIFY(editor->findChildren<ExportWindow*>().isEmpty());
   }
 
+  void helpAndHints_data() { AddReportTypes(); }
   void helpAndHints() {
+    QFETCH(QString, marker);
+    use(marker);
     auto w = open();
     auto* info = w->control<QLabel>("panInfo");
     QCOMPARE(info->text(), QString("Esportazione archivio in Microsoft Excel."));
@@ -431,7 +526,7 @@ class ReportExportWindow : public QObject {
     }};
     QTest::mouseClick(w->control<ClickLabel>("cmdGuida"), Qt::LeftButton);
     QCOMPARE(env->ui.modalsShown, QStringList{"frmGuida"});
-    QCOMPARE(title, QString("Esportazione archivio Allegati II in Microsoft Excel."));
+    QCOMPARE(title, "Esportazione archivio Allegati " + Format().numeral + " in Microsoft Excel.");
     QCOMPARE(text, kHelp.join("\n\n"));
   }
 };

@@ -71,6 +71,28 @@ class ReportFields : public QObject {
                                           "txtIngEst",      "txtUscEst",   "txtIngUte",         "txtUscUte",
                                           "txtCircuito",    "txtGruppo"};
     QTest::newRow("III F") << "AllegatoIII" << kChainF;
+    QTest::newRow("IV A") << "AllegatoIV" << kChainA;
+    QTest::newRow("IV B") << "AllegatoIV" << kChainB;
+    QTest::newRow("IV C") << "AllegatoIV" << QStringList{"txtDurezza", "chkRiscaldaNR"};
+    // The exchanger's measures, which the card shows in section D.
+    QTest::newRow("IV D") << "AllegatoIV"
+                          << QStringList{"txtEsterna",   "txtMandataPri", "txtRitornoPri", "txtPotTermica",
+                                         "txtFluidoPri", "txtMandataSec", "txtRitornoSec", "txtEsterna"};
+    QTest::newRow("IV E") << "AllegatoIV"
+                          << QStringList{"txtScambiatore",   "txtFabbricante",        "txtModello",
+                                         "txtMatricola",     "txtPotTermicaNom",      "txtAltroAlimentazione",
+                                         "txtAltroFluido",   "txtScambiatore"};
+    QTest::newRow("IV F") << "AllegatoIV" << kChainF;
+    QTest::newRow("V A") << "AllegatoV" << kChainA;
+    QTest::newRow("V B") << "AllegatoV" << kChainB;
+    QTest::newRow("V C") << "AllegatoV" << QStringList{"txtDurezza", "chkTrattamentoNR"};
+    QTest::newRow("V E") << "AllegatoV"
+                         << QStringList{"txtCogeneratore", "txtTipologia",   "txtFabbricante", "txtModello",
+                                        "txtMatricola",    "txtAltroAlimentazione", "txtAltroFluido", "txtMorsElet",
+                                        "txtAssorbita",    "txtMaxRecupero", "txtBypass",      "txtMonossido",
+                                        "txtTempComb",     "txtAcquaUsc",    "txtAcquaIng",    "txtMorsGene",
+                                        "txtAcquaMotore",  "txtFumiValle",   "txtFumiMonte",   "txtCogeneratore"};
+    QTest::newRow("V F") << "AllegatoV" << kChainF;
   }
   void enterMovesAlongTheChains() {
     QFETCH(QString, marker);
@@ -167,19 +189,33 @@ class ReportFields : public QObject {
 
   // Tab visits the boxes between the fields, the title boxes among them, and leaves every field.
   void tabVisitsTheTitleBoxes_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("into the boxes") << "txtProvResp" << "chkProprietario";
-    QTest::newRow("out of the boxes") << "chkTerzo" << "txtRagioneMan";
-    QTest::newRow("number to date") << "txtNumRapporto" << "txtData";
-    // The window takes Tab before the digits filter of the VAT numbers sees it.
-    QTest::newRow("out of a VAT number") << "txtIvaResp" << "txtIndirizzoResp";
-    QTest::newRow("out of the firm's VAT number") << "txtIvaMan" << "txtIndirizzoMan";
+    for (const QString& m : ReportMarkers()) {
+      TypeRow(m, "into the boxes") << "txtProvResp" << "chkProprietario";
+      TypeRow(m, "out of the boxes") << "chkTerzo" << "txtRagioneMan";
+      TypeRow(m, "number to date") << "txtNumRapporto" << "txtData";
+      // The window takes Tab before the digits filter of the VAT numbers sees it.
+      TypeRow(m, "out of a VAT number") << "txtIvaResp" << "txtIndirizzoResp";
+      TypeRow(m, "out of the firm's VAT number") << "txtIvaMan" << "txtIndirizzoMan";
+    }
+    // Tab follows each panel's order: the boxes of a question, then the fields under them.
+    TypeRow("AllegatoIV", "from the plant's last box to the first measure") << "chkAssenzePerdNc" << "txtEsterna";
+    TypeRow("AllegatoIV", "from the serial number to the services") << "txtMatricola" << "chkClimatizzazione";
+    TypeRow("AllegatoIV", "from the power to the supply") << "txtPotTermicaNom" << "chkCaldaAli";
+    TypeRow("AllegatoIV", "from the other supply to the fluid") << "txtAltroAlimentazione" << "chkCaldaFlu";
+    TypeRow("AllegatoIV", "from the other fluid to the checks") << "txtAltroFluido" << "chkPotenzaSi";
+    TypeRow("AllegatoV", "from the hardness to the treatment") << "txtDurezza" << "chkTrattamentoNR";
+    TypeRow("AllegatoV", "from the serial number to the supply") << "txtMatricola" << "chkGas";
+    TypeRow("AllegatoV", "from the other supply to the fluid") << "txtAltroAlimentazione" << "chkAcquaFlu";
+    TypeRow("AllegatoV", "from the other fluid to the powers") << "txtAltroFluido" << "txtMorsElet";
   }
   void tabVisitsTheTitleBoxes() {
+    QFETCH(QString, marker);
     QFETCH(QString, from);
     QFETCH(QString, to);
-    w = OpenReport(*env, "AllegatoII");
+    w = OpenReport(*env, marker);
     QTest::keyClick(focus(from), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), to);
   }

@@ -38,12 +38,16 @@ class ReportPrintDialog : public QObject {
 
   // On a new card the print command opens the window over the editor: its texts, size, tab order,
   // no title-bar buttons; Annulla closes it and prints nothing.
+  void theEditorOpensItOverItself_data() { AddReportTypes(); }
   void theEditorOpensItOverItself() {
+    QFETCH(QString, marker);
+    w = OpenReport(*env, marker);
+    const QString caption = "Stampa Allegato " + ReportFormat(marker).numeral;
     SetTextOf(Control(w, "txtCatasto"), "kept");
     bool checked = false;
     RunPrintWindow(*env, w, [&](QDialog* d) {
       QCOMPARE(d->parentWidget(), w);
-      QCOMPARE(d->windowTitle(), QString("Stampa Allegato II"));
+      QCOMPARE(d->windowTitle(), caption);
       QCOMPARE(d->size(), QSize(364, 287));
       QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
       QVERIFY(!(d->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -52,7 +56,7 @@ class ReportPrintDialog : public QObject {
       QStringList texts;
       for (const char* name : {"lblTitolo", "lblInfo01", "lblInfo02", "lblInfo03", "titCopie"})
         texts << Control<QLabel>(d, name)->text();
-      QCOMPARE(texts, (QStringList{"Stampa Allegato II", "Indicare il numero di copie nel",
+      QCOMPARE(texts, (QStringList{caption, "Indicare il numero di copie nel",
                                    "campo sottostante e premere il", "il pulsante Stampa.", "Copie da stampare:"}));
       QCOMPARE(copies(d)->text(), QString("1"));
       QCOMPARE(Control<QPushButton>(d, "btnAnnulla")->text(), QString("Annulla"));
@@ -69,7 +73,7 @@ class ReportPrintDialog : public QObject {
       checked = true;
     });
     QVERIFY(checked);
-    QCOMPARE(env->ui.modalsShown, QStringList{"frmStampaAllegatoII"});
+    QCOMPARE(env->ui.modalsShown, QStringList{"frmStampaAllegato" + ReportFormat(marker).numeral});
     QVERIFY(env->ui.printFiles.isEmpty());
     QVERIFY(env->ui.messages.isEmpty());
     QCOMPARE(TextOf(Control(w, "txtCatasto")), QString("kept"));
@@ -78,17 +82,22 @@ class ReportPrintDialog : public QObject {
   // The copies field decides the number of jobs, whatever the dialog holds; each job is one page
   // and copy k > 1 goes to " (k)"; the window closes after the print.
   void copiesMakeOneJobEach_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("three") << "3" << "3" << QStringList{"job-1 (2).pdf", "job-1 (3).pdf", "job-1.pdf"};
-    QTest::newRow("none") << "0" << "0" << QStringList{};
-    QTest::newRow("emptied") << "" << "1" << QStringList{"job-1.pdf"};
+    for (const QString& m : ReportMarkers()) {
+      TypeRow(m, "three") << "3" << "3" << QStringList{"job-1 (2).pdf", "job-1 (3).pdf", "job-1.pdf"};
+      TypeRow(m, "none") << "0" << "0" << QStringList{};
+      TypeRow(m, "emptied") << "" << "1" << QStringList{"job-1.pdf"};
+    }
   }
   void copiesMakeOneJobEach() {
+    QFETCH(QString, marker);
     QFETCH(QString, typed);
     QFETCH(QString, field);
     QFETCH(QStringList, files);
+    w = OpenReport(*env, marker);
     env->ui.printCopies = 1;
     bool closed = false;
     RunPrintWindow(*env, w, [&](QDialog* d) {

@@ -3,10 +3,13 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "common/FormPrintout.h"
 #include "reports/ii/AllegatoIIPage.h"
 #include "reports/iii/AllegatoIIIPage.h"
+#include "reports/iv/AllegatoIVPage.h"
+#include "reports/v/AllegatoVPage.h"
 #include "tests/reports/PrintoutFixtures.h"
 #include "tests/support/TestMain.h"
 
@@ -49,18 +52,21 @@ bool RectLess(const QRectF& a, const QRectF& b) {
   return std::tuple(a.top(), a.left(), a.bottom(), a.right()) < std::tuple(b.top(), b.left(), b.bottom(), b.right());
 }
 
-QRectF Rect(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
+QRectF Rect(double l, double t, double r, double b) { return FormRect(l, t, r, b); }
 
 // The program's page of each type.
-FormPage PageOf(const QString& marker) { return marker == "AllegatoIII" ? AllegatoIIIPage() : AllegatoIIPage(); }
+FormPage PageOf(const QString& marker) {
+  if (marker == "AllegatoIII") return AllegatoIIIPage();
+  if (marker == "AllegatoIV") return AllegatoIVPage();
+  if (marker == "AllegatoV") return AllegatoVPage();
+  return AllegatoIIPage();
+}
 
-// The outlines of the form: frame, squares, the nine measurement cells, the three note boxes.
+// The outlines of the form: the frame, the squares, the measurement cells, the three note boxes.
 QList<QRectF> ExpectedOutlines(const PrintedForm& form) {
-  QList<QRectF> out{Rect(10, 10, 189, 274)};
+  QList<QRectF> out{form.outlines.first()};
   for (const FormSquare& s : form.squares) out << Rect(s.x, s.y, s.x + 3, s.y + 3);
-  for (int i = 0; i < 9; ++i) out << Rect(form.columns[i], 149, form.columns[i + 1], 161);
-  out << Rect(12, 191, 187, 200) << Rect(12, 200, 187, 209) << Rect(12, 209, 187, 218);
-  return out;
+  return out + form.outlines.mid(1);
 }
 
 // The boxes whose "X" a list of words shows, each word matched to the square it marks.
@@ -83,23 +89,21 @@ QStringList MarkedBoxes(const PrintedForm& form, const QList<PdfWord>& words, co
 }
 }  // namespace
 
-// The printed reports of each type: the page the print window draws from the editor's card, as
-// a display list, as PDF text and as a picture, against the form as the form gives it.
+// The printed reports, each type's: the page the print window draws from the editor's card, as a
+// display list, as PDF text and as a picture.
 class ReportPrintout : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
   QWidget* w = nullptr;
-  QString marker;
-  const PrintedForm* form = nullptr;
+  QString type;
+  PrintedForm form;
 
-  // The editor of a type, open on its year.
-  void open(const QString& type) {
-    marker = type;
-    form = &PrintedFormOf(type);
-    w = OpenReport(*env, type);
+  // The case runs on this type, whose editor is opened on 2014.
+  void use(const QString& marker) {
+    type = marker;
+    form = PrintedFormOf(marker);
+    w = OpenReport(*env, marker);
   }
-  // The editor of the row's type; the row's tag begins with its marker.
-  void openRowType() { open(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0)); }
 
   void fill(const QHash<QString, QString>& values) {
     for (auto it = values.begin(); it != values.end(); ++it) SetTextOf(Control(w, it.key()), it.value());
@@ -107,13 +111,13 @@ class ReportPrintout : public QObject {
     SetTextOf(Control(w, "txtNumRapporto"), "NUMERO77");
     SetTextOf(Control(w, "txtAnnotazioni"), "NOTE88");
   }
-  std::vector<FormDrawItem> displayList() { return FormDisplayList(w, PageOf(marker), kPage); }
+  std::vector<FormDrawItem> displayList() { return FormDisplayList(w, PageOf(type), kPage); }
   void tick(const QStringList& boxes, bool on) {
     for (const QString& b : boxes) Control<QCheckBox>(w, b)->setChecked(on);
   }
   QStringList allBoxes() const {
     QStringList out;
-    for (const FormSquare& s : form->squares) out << s.box;
+    for (const FormSquare& s : form.squares) out << s.box;
     return out;
   }
 
@@ -128,16 +132,18 @@ class ReportPrintout : public QObject {
   // the form's order; with a distinct value in every field, and on an empty card, where the
   // fixed texts stand alone.
   void everyTextRowAsTheFormGivesIt_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<bool>("filled");
-    for (const PrintedForm& f : PrintedForms()) {
-      QTest::addRow("%s a value in every field", qPrintable(f.marker)) << true;
-      QTest::addRow("%s an empty card", qPrintable(f.marker)) << false;
+    for (const QString& m : ReportMarkers()) {
+      TypeRow(m, "a value in every field") << true;
+      TypeRow(m, "an empty card") << false;
     }
   }
   void everyTextRowAsTheFormGivesIt() {
+    QFETCH(QString, marker);
     QFETCH(bool, filled);
-    openRowType();
-    const QHash<QString, QString> values = filled ? DistinctValues(*form) : QHash<QString, QString>();
+    use(marker);
+    const QHash<QString, QString> values = filled ? DistinctValues(form) : QHash<QString, QString>();
     if (filled) fill(values);
     QStringList printed, expected;
     for (const FormDrawItem& item : displayList()) {
@@ -148,19 +154,28 @@ class ReportPrintout : public QObject {
       if (!item.centred) QCOMPARE(item.rect.right(), kPage.width());
       QCOMPARE(item.rect.bottom(), kPage.height());
     }
-    for (const FormTextRow& row : form->texts) expected << Describe(row, values);
+    for (const FormTextRow& row : form.texts) expected << Describe(row, values);
     QCOMPARE(printed.size(), expected.size());
     for (qsizetype i = 0; i < printed.size(); ++i) QCOMPARE(printed[i], expected[i]);
   }
 
-  // The outlines first (frame, the squares (82 of type 1, 55 of type 2), the nine cells, the
-  // three boxes), then the texts, then the two filled signature lines 0.1 high.
-  void outlinesTextsThenSignatureLines_data() { AddReportTypes(); }
+  // The outlines first (frame, the squares, the measurement cells, the three boxes), then the
+  // texts, then the two filled signature lines 0.1 high.
+  void outlinesTextsThenSignatureLines_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<int>("count");
+    QTest::newRow("AllegatoII") << "AllegatoII" << 95;  // 82 squares, nine cells
+    QTest::newRow("AllegatoIII") << "AllegatoIII" << 68;  // 55 squares, nine cells
+    QTest::newRow("AllegatoIV") << "AllegatoIV" << 73;  // 61 squares, eight cells
+    QTest::newRow("AllegatoV") << "AllegatoV" << 72;    // 60 squares, eight cells
+  }
   void outlinesTextsThenSignatureLines() {
-    openRowType();
+    QFETCH(QString, marker);
+    QFETCH(int, count);
+    use(marker);
     const auto items = displayList();
-    QList<QRectF> outlines = InU(items, FormDrawItem::Outline), expected = ExpectedOutlines(*form);
-    QCOMPARE(outlines.size(), marker == "AllegatoII" ? 95 : 68);
+    QList<QRectF> outlines = InU(items, FormDrawItem::Outline), expected = ExpectedOutlines(form);
+    QCOMPARE(outlines.size(), count);
     QCOMPARE(outlines.first(), Rect(10, 10, 189, 274));
     std::sort(outlines.begin(), outlines.end(), RectLess);
     std::sort(expected.begin(), expected.end(), RectLess);
@@ -177,8 +192,9 @@ class ReportPrintout : public QObject {
   // nothing else.
   void eachBoxMarksItsOwnSquare_data() { AddReportTypes(); }
   void eachBoxMarksItsOwnSquare() {
-    openRowType();
-    for (const FormSquare& s : form->squares) {
+    QFETCH(QString, marker);
+    use(marker);
+    for (const FormSquare& s : form.squares) {
       tick({s.box}, true);
       QStringList marks;
       for (const FormDrawItem& item : displayList())
@@ -188,22 +204,33 @@ class ReportPrintout : public QObject {
     }
   }
 
-  // The page reads each of the editor's check boxes once (82 of type 1, 55 of type 2), and each
-  // of its edit boxes once but the report number and the annotations.
-  void thePageReadsEachControlOnce_data() { AddReportTypes(); }
+  // The page reads each of the editor's check boxes once, and each of its edit boxes once but the
+  // report number and the annotations.
+  void thePageReadsEachControlOnce_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<int>("boxCount");
+    QTest::addColumn<int>("editCount");
+    QTest::newRow("AllegatoII") << "AllegatoII" << 82 << 53;
+    QTest::newRow("AllegatoIII") << "AllegatoIII" << 55 << 52;
+    QTest::newRow("AllegatoIV") << "AllegatoIV" << 61 << 49;
+    QTest::newRow("AllegatoV") << "AllegatoV" << 60 << 54;
+  }
   void thePageReadsEachControlOnce() {
-    openRowType();
+    QFETCH(QString, marker);
+    QFETCH(int, boxCount);
+    QFETCH(int, editCount);
+    use(marker);
     const ReportFileFormat& f = ReportFormat(marker);
     QStringList boxes = FormCheckBoxes(PageOf(marker)), squares = allBoxes(), editorBoxes = f.controls("chk");
-    QCOMPARE(boxes.size(), marker == "AllegatoII" ? 82 : 55);
+    QCOMPARE(boxes.size(), boxCount);
     boxes.sort();
     squares.sort();
     editorBoxes.sort();
     QCOMPARE(boxes, squares);
     QCOMPARE(boxes, editorBoxes);
-    QStringList sources = FormTextSources(PageOf(marker)), printed = PrintedControls(*form),
+    QStringList sources = FormTextSources(PageOf(marker)), printed = PrintedControls(form),
                 edits = f.controls("txt");
-    QCOMPARE(sources.size(), marker == "AllegatoII" ? 53 : 52);
+    QCOMPARE(sources.size(), editCount);
     edits.removeAll("txtNumRapporto");
     edits.removeAll("txtAnnotazioni");
     sources.sort();
@@ -218,8 +245,9 @@ class ReportPrintout : public QObject {
   // embedded.
   void theWordsStandAtTheirPlaces_data() { AddReportTypes(); }
   void theWordsStandAtTheirPlaces() {
-    openRowType();
-    const QHash<QString, QString> values = DistinctValues(*form);
+    QFETCH(QString, marker);
+    use(marker);
+    const QHash<QString, QString> values = DistinctValues(form);
     fill(values);
     const QString pdf = PrintCard(*env, w);
     const int dpi = 300;
@@ -228,7 +256,7 @@ class ReportPrintout : public QObject {
     const QList<PdfWord> words = PdfWords(pdf);
     QVERIFY(!words.isEmpty());
     QStringList misplaced;
-    for (const FormTextRow& row : form->texts) {
+    for (const FormTextRow& row : form.texts) {
       const QStringList tokens = RowText(row.text, values).split(u' ', Qt::SkipEmptyParts);
       // The row's words in the order of their x, on its line, from the first that can start it.
       QList<PdfWord> line;
@@ -264,7 +292,8 @@ class ReportPrintout : public QObject {
   // box and signature line where the form puts it, u being the frame's width / 179.
   void thePictureShowsEveryLineAtItsPlace_data() { AddReportTypes(); }
   void thePictureShowsEveryLineAtItsPlace() {
-    openRowType();
+    QFETCH(QString, marker);
+    use(marker);
     const QImage page = PdfPageImage(PrintCard(*env, w), 300);
     const auto frame = FindFrame(page);
     QVERIFY(frame);
@@ -274,13 +303,13 @@ class ReportPrintout : public QObject {
       return DarkNear(page, p.x(), p.y(), radius);
     };
     QStringList missing;
-    for (const QRectF& r : ExpectedOutlines(*form).mid(1)) {
+    for (const QRectF& r : ExpectedOutlines(form).mid(1)) {
       const QPointF c = r.center();
       if (!dark(c.x(), r.top()) || !dark(c.x(), r.bottom()) || !dark(r.left(), c.y()) || !dark(r.right(), c.y()))
         missing << QStringLiteral("%1,%2").arg(r.left()).arg(r.top());
     }
     // Empty squares: nothing ticked.
-    for (const FormSquare& s : form->squares)
+    for (const FormSquare& s : form.squares)
       if (dark(s.x + 1.5, s.y + 1.5, 4)) missing << QStringLiteral("ink in %1").arg(s.box);
     for (double x : {12.0, 100.0})
       for (double along : {1.0, 35.0, 69.0})
@@ -291,20 +320,31 @@ class ReportPrintout : public QObject {
   // With a set of boxes ticked across rows and answers, then with its complement, an "X" stands
   // in exactly the ticked squares; two ticked boxes of one question both show theirs.
   void marksStandInExactlyTheTickedSquares_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QStringList>("set");
-    QTest::newRow("AllegatoII") << QStringList{"chkProprietario", "chkConformeSi", "chkLibUsoNo", "chkRiscaldaAD",
+    QTest::newRow("AllegatoII") << "AllegatoII"
+                                << QStringList{"chkProprietario", "chkConformeSi", "chkLibUsoNo", "chkRiscaldaAD",
                                                "chkAcsNR",        "chkLocaleNc",   "chkFumoSi",   "chkTenutaNo",
                                                "chkCalda",        "chkGasolio",    "chkForzata",  "chkComandoNc",
                                                "chkUniSi",        "chkTrattamento", "chkFunzionaNo"};
-    QTest::newRow("AllegatoIII") << QStringList{"chkTerzo",         "chkLibCompilatoSi", "chkTrattamentoFI",
+    QTest::newRow("AllegatoIII") << "AllegatoIII"
+                                 << QStringList{"chkTerzo",         "chkLibCompilatoSi", "chkTrattamentoFI",
                                                 "chkLocaleNc",      "chkLineeSi",        "chkLineeNo",
                                                 "chkOstruzioniNo",  "chkFiamma",         "chkRiscaldamento",
                                                 "chkLeakNc",        "chkIncrostazioniSi", "chkCanali",
                                                 "chkFunzionaSi"};
+    QTest::newRow("AllegatoIV") << "AllegatoIV"
+                                << QStringList{"chkOccupante", "chkLibCompilatoSi", "chkAcsCC",   "chkLuogoInstNo",
+                                               "chkAssenzePerdSi", "chkAcs",        "chkSurriscaldaAli",
+                                               "chkAltroFlu",  "chkPotenzaSi",      "chkPotenzaNc", "chkDispositiviNo",
+                                               "chkAssenzaNc", "chkSostituzione",   "chkFunzionaSi"};
+    QTest::newRow("AllegatoV") << "AllegatoV"
+                               << QStringList{"chkTrattamentoNR", "chkTrattamentoCC", "chkCaminoNc", "chkScambioCalSi"};
   }
   void marksStandInExactlyTheTickedSquares() {
+    QFETCH(QString, marker);
     QFETCH(QStringList, set);
-    openRowType();
+    use(marker);
     QStringList complement = allBoxes();
     for (const QString& b : set) complement.removeAll(b);
     for (const QStringList& ticked : {set, complement}) {
@@ -316,7 +356,7 @@ class ReportPrintout : public QObject {
       QStringList strays;
       QStringList expected = ticked;
       expected.sort();
-      QCOMPARE(MarkedBoxes(*form, PdfWords(pdf), *frame, 300, &strays), expected);
+      QCOMPARE(MarkedBoxes(form, PdfWords(pdf), *frame, 300, &strays), expected);
       QVERIFY2(strays.isEmpty(), qPrintable(strays.join(' ')));
     }
   }
@@ -325,7 +365,7 @@ class ReportPrintout : public QObject {
   // right side at 189, not on its cell (165 to 187): its widest value stands whole, with no unit,
   // around 175.
   void theCircuitIsCentredPastTheFrame() {
-    open("AllegatoIII");
+    use("AllegatoIII");
     SetTextOf(Control(w, "txtCircuito"), QString(10, u'W'));
     const QString pdf = PrintCard(*env, w);
     const auto frame = FindFrame(PdfPageImage(pdf, 300));
@@ -342,11 +382,38 @@ class ReportPrintout : public QObject {
     QVERIFY(seen);
   }
 
-  // A measurement value wider than its bounds prints whole, centred between them; a long
-  // observation stays on its one line, running on past its box.
+  // A measurement value prints whole, centred between its own bounds (not its cell's edges),
+  // past them when wider; a long observation stays on its one line, running on past its box.
+  void wideValuesPrintWholeOnOneLine_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<bool>("wider");
+    // Clear of the cell's own edges at 80 and 104.
+    QTest::newRow("AllegatoII") << "AllegatoII" << "txtBacharach" << QString(12, u'W') << QString() << 84.0 << 100.0 << 157.0
+                                << true;
+    // Bounds that cross the cell from 99 to 149: the centre is 123, not the cell's 124.
+    QTest::newRow("AllegatoIV") << "AllegatoIV" << "txtRitornoPri" << QString(10, u'W') << QStringLiteral("\u00b0C") << 96.0 << 150.0 << 144.0
+                                << false;
+    // Bounds from 91 to 145 in a cell from 95 to 142.
+    QTest::newRow("AllegatoV") << "AllegatoV" << "txtAcquaIng" << QString(10, u'W') << QStringLiteral("\u00b0C") << 91.0
+                               << 145.0 << 144.3 << false;
+  }
   void wideValuesPrintWholeOnOneLine() {
-    open("AllegatoII");
-    SetTextOf(Control(w, "txtBacharach"), QString(12, u'W'));
+    QFETCH(QString, marker);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(double, top);
+    QFETCH(bool, wider);
+    use(marker);
+    SetTextOf(Control(w, field), " " + value + " ");
     QStringList long_words;
     for (int i = 0; i < 25; ++i) long_words << QStringLiteral("parola%1").arg(i, 3, 10, QChar(u'0'));
     SetTextOf(Control(w, "txtOsservazioni"), long_words.join(' ').left(250));
@@ -354,32 +421,36 @@ class ReportPrintout : public QObject {
     const QImage page = PdfPageImage(pdf, 300);
     const auto frame = FindFrame(page);
     QVERIFY(frame);
-    auto inked = [&](double left, double top, double right, double bottom) {
-      const QPointF a = frame->pixel(left, top), b = frame->pixel(right, bottom);
-      for (int y = qRound(a.y()); y <= qRound(b.y()); ++y)
-        for (int x = qRound(a.x()); x <= qRound(b.x()); ++x)
+    auto inked = [&](double l, double t, double r, double b) {
+      const QPointF from = frame->pixel(l, t), to = frame->pixel(r, b);
+      for (int y = qRound(from.y()); y <= qRound(to.y()); ++y)
+        for (int x = qRound(from.x()); x <= qRound(to.x()); ++x)
           if (page.valid(x, y) && qGray(page.pixel(x, y)) < 128) return true;
       return false;
     };
-    // The value's ink past both bounds, clear of the cell's own edges at 80 and 104.
-    QVERIFY(inked(81, 157.5, 83.5, 159.5));
-    QVERIFY(inked(100.5, 157.5, 103, 159.5));
+    // The value's ink past both bounds.
+    QCOMPARE(inked(left - 3, top + 0.5, left - 0.5, top + 2.5), wider);
+    QCOMPARE(inked(right + 0.5, top + 0.5, right + 3, top + 2.5), wider);
     // The observation reaches the printable area's right edge (200.5) and stops there.
     QVERIFY(inked(199, 196.5, 200.3, 198.5));
     QVERIFY(!inked(200.8, 196, 215, 199));
-    bool bacharach = false;
+    // The centred line is the value and, after it, its unit.
+    std::optional<QPointF> start, end;
     QSet<int> observationLines;
     for (const PdfWord& word : PdfWords(pdf)) {
-      const QPointF left = frame->place(word.x, word.y, 300), right = frame->place(word.right, word.y, 300);
-      if (word.text == QString(12, u'W')) {
-        bacharach = true;
-        QVERIFY(right.x() - left.x() > 16);  // wider than 84 to 100
-        QVERIFY(qAbs((left.x() + right.x()) / 2 - 92) < 0.5);
-        QVERIFY(qAbs(left.y() - 157) < 0.5);
+      const QPointF from = frame->place(word.x, word.y, 300), to = frame->place(word.right, word.y, 300);
+      if (word.text == value) {
+        start = from;
+        end = to;
       }
-      if (word.text.startsWith("parola")) observationLines << qRound(left.y());
+      if (start && !unit.isEmpty() && word.text == unit && qAbs(from.y() - start->y()) < 0.5 && from.x() > start->x())
+        end = to;
+      if (word.text.startsWith("parola")) observationLines << qRound(from.y());
     }
-    QVERIFY(bacharach);
+    QVERIFY(start && end);
+    QCOMPARE(end->x() - start->x() > right - left, wider);
+    QVERIFY(qAbs((start->x() + end->x()) / 2 - (left + right) / 2) < 0.5);
+    QVERIFY(qAbs(start->y() - top) < 0.5);
     QCOMPARE(observationLines, QSet<int>{196});
   }
 };

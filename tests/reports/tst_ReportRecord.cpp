@@ -70,11 +70,24 @@ class ReportRecord : public QObject {
     for (const QString& text : f.controls("txt")) QVERIFY2(w->findChild<QWidget*>(text), qPrintable(text));
   }
 
-  void theHeatGeneratorRecordCounts() {
-    const ReportFileFormat& f = ReportFormat("AllegatoII");
-    QCOMPARE(f.controls("txt").size(), 55);
-    QCOMPARE(f.controls("chk").size(), 82);
-    QCOMPARE(static_cast<ArchiveEditor*>(ReportWindow("AllegatoII"))->layout().blockOffset("MaintainerBlock"), 655);
+  void theRecordCounts_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("maintainer");
+    QTest::newRow("AllegatoII") << "AllegatoII" << 55 << 82 << 655;
+    QTest::newRow("AllegatoIV") << "AllegatoIV" << 51 << 61 << 643;
+    QTest::newRow("AllegatoV") << "AllegatoV" << 56 << 60 << 643;
+  }
+  void theRecordCounts() {
+    QFETCH(QString, marker);
+    QFETCH(int, texts);
+    QFETCH(int, flags);
+    QFETCH(int, maintainer);
+    const ReportFileFormat& f = ReportFormat(marker);
+    QCOMPARE(f.controls("txt").size(), texts);
+    QCOMPARE(f.controls("chk").size(), flags);
+    QCOMPARE(static_cast<ArchiveEditor*>(ReportWindow(marker))->layout().blockOffset("MaintainerBlock"), maintainer);
   }
 
   // The chiller record: 54 texts and 55 flags, whose head is the heat-generator record's byte for
@@ -108,9 +121,11 @@ class ReportRecord : public QObject {
   // The first Save of a year without configuration file: the number, the date, the surname
   // with a character Windows-1252 lacks, an observation one character too long; every other text
   // empty, every flag "No", every unused byte zero.
+  void aFirstSaveWritesOneWholeRecord_data() { AddReportTypes(); }
   void aFirstSaveWritesOneWholeRecord() {
-    QWidget* w = OpenReport(*env, "AllegatoII");
-    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    QFETCH(QString, marker);
+    QWidget* w = OpenReport(*env, marker);
+    const ReportFileFormat& f = ReportFormat(marker);
     SetTextOf(Control(w, "txtNumRapporto"), "1");
     SetTextOf(Control(w, "txtData"), "15/03/2014");
     SetTextOf(Control(w, "txtCognomeResp"), QString::fromUtf8("Rossił"));
@@ -126,7 +141,7 @@ class ReportRecord : public QObject {
         f, {{"txtNumRapporto", "1"}, {"txtData", "15/03/2014"}, {"txtCognomeResp", "Rossi?"},
             {"txtOsservazioni", observation.left(250)}});
     QCOMPARE(env->readFile(ArchiveName(f)), expected);
-    QCOMPARE(expected.count(QByteArray("\x02No", 3)), 82);
+    QCOMPARE(expected.count(QByteArray("\x02No", 3)), f.controls("chk").size());
 
     // Read back and saved again, the record stays as it was.
     ClickCommand(w, "cmdPrimo");

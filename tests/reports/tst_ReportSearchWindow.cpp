@@ -10,9 +10,11 @@
 
 #include "common/FieldEvents.h"
 #include "common/ListWindow.h"
-#include "reports/ii/TfrmAllegatoII.h"
+#include "reports/ReportEditor.h"
 #include "reports/ii/TfrmTrovaAllegatoII.h"
 #include "reports/iii/TfrmTrovaAllegatoIII.h"
+#include "reports/iv/TfrmTrovaAllegatoIV.h"
+#include "reports/v/TfrmTrovaAllegatoV.h"
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/SearchDriving.h"
@@ -35,7 +37,10 @@ const char* const kCaptions[] = {"Nome e cognome tecnico:",
                                  "Osservazioni:",
                                  "Annotazioni personali:"};
 
-const ReportFileFormat& Format() { return ReportFormat("AllegatoII"); }
+// The type a case runs on: the heat generators' unless the case names another.
+QString gType = QStringLiteral("AllegatoII");
+
+const ReportFileFormat& Format() { return ReportFormat(gType); }
 QString Archive() { return ArchiveName(Format()); }
 
 QByteArray Report(const Texts& texts, const QStringList& ticked = {}) {
@@ -61,17 +66,31 @@ QStringList Numbers(const ListWindow* w) {
 }
 }  // namespace
 
-// The search of the type-1 reports: the line, the filters, the find-next, the printout of the
-// list, the pick into the editor and the failures.
+// The search of the reports: the line, the filters, the find-next, the printout of the list, the
+// pick into the editor and the failures; the cases that take a type run for each.
 class ReportSearchWindow : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
   QWidget* editor = nullptr;
 
-  // A search over the archive of 2014, owned by the editor, as its Trova creates it.
-  std::unique_ptr<TfrmTrovaAllegatoII> open(const QString& marker = "AllegatoII") {
-    auto w = std::make_unique<TfrmTrovaAllegatoII>(editor);
-    w->setCallerMarker(marker);
+  // The case runs on this type, whose editor is opened on 2014.
+  void use(const QString& marker) {
+    gType = marker;
+    editor = OpenReport(*env, marker);
+  }
+  // A search over the archive of 2014, owned by the editor, as its Trova creates it; the marker
+  // is the editor's unless one is given.
+  std::unique_ptr<SearchWindow> open(const QString& marker = {}) {
+    std::unique_ptr<SearchWindow> w;
+    if (gType == "AllegatoIII")
+      w = std::make_unique<TfrmTrovaAllegatoIII>(editor);
+    else if (gType == "AllegatoIV")
+      w = std::make_unique<TfrmTrovaAllegatoIV>(editor);
+    else if (gType == "AllegatoV")
+      w = std::make_unique<TfrmTrovaAllegatoV>(editor);
+    else
+      w = std::make_unique<TfrmTrovaAllegatoII>(editor);
+    w->setCallerMarker(marker.isNull() ? gType : marker);
     ShowActive(w.get());
     // A window over its owner gets its focus events once it is the active one.
     if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); })) qWarning("search not active");
@@ -82,9 +101,12 @@ class ReportSearchWindow : public QObject {
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    editor = OpenReport(*env, "AllegatoII");
+    use("AllegatoII");
   }
-  void cleanup() { env.reset(); }
+  void cleanup() {
+    env.reset();
+    gType = "AllegatoII";
+  }
 
   void lineIsBuiltCharacterForCharacter_data() {
     QTest::addColumn<QByteArray>("record");
@@ -151,10 +173,13 @@ class ReportSearchWindow : public QObject {
     QCOMPARE(w->control<QLabel>("lblTrovate")->text(), QString("Il presente elenco contiene 5 schede."));
   }
 
+  void theResultPageReplacesTheFilterPageForGood_data() { AddReportTypes(); }
   void theResultPageReplacesTheFilterPageForGood() {
+    QFETCH(QString, marker);
+    use(marker);
     env->writeFile(Archive(), Numbered("1") + Numbered("2"));
     auto w = open();
-    QCOMPARE(w->windowTitle(), QString(" Trova Allegati II in archivio"));
+    QCOMPARE(w->windowTitle(), " Trova Allegati " + Format().numeral + " in archivio");
     QVERIFY(w->control("panAvvio")->isVisible());
     QVERIFY(!w->control("panContainer")->isVisible());
     QVERIFY(!w->control("lblAttendere")->isVisible());
@@ -182,7 +207,10 @@ class ReportSearchWindow : public QObject {
   }
 
   // A missing archive is created empty and lists nothing.
+  void aMissingArchiveIsCreatedEmpty_data() { AddReportTypes(); }
   void aMissingArchiveIsCreatedEmpty() {
+    QFETCH(QString, marker);
+    use(marker);
     auto w = open();
     RunSearch(w.get(), {{"txtCognomeResp", "rossi"}});
     QCOMPARE(w->count(), 0);
@@ -212,23 +240,28 @@ class ReportSearchWindow : public QObject {
   // A record is listed when every filled filter is found; blanks alone fill nothing; a filter
   // is found as typed, blanks included, with a to z folded only.
   void filtersAsATable_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("filters");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QString>("filled");
-    QTest::newRow("surname and month") << "txtCognomeResp=rossi;txtData=03/2014" << QStringList{"1", "4"} << "2";
-    QTest::newRow("surname in capitals, other month")
-        << "txtCognomeResp=rossi;txtData=04/2014" << QStringList{"2"} << "2";
-    QTest::newRow("capital E grave") << QString::fromUtf8("txtOsservazioni=È") << QStringList{} << "1";
-    QTest::newRow("small e grave") << QString::fromUtf8("txtOsservazioni=è") << QStringList{"4"} << "1";
-    QTest::newRow("blanks beside a filter finding nothing") << "txtTecnico=   ;txtCatasto=zzz" << QStringList{} << "1";
-    QTest::newRow("blanks alone") << "txtTecnico=   " << QStringList{"1", "2", "3", "4", "5", "6"} << "0";
-    QTest::newRow("trailing blank") << "txtOsservazioni=rossi " << QStringList{"5"} << "1";
-    QTest::newRow("no filter") << "" << QStringList{"1", "2", "3", "4", "5", "6"} << "0";
+    for (const QString& m : ReportMarkers()) {
+      TypeRow(m, "surname and month") << "txtCognomeResp=rossi;txtData=03/2014" << QStringList{"1", "4"} << "2";
+      TypeRow(m, "surname in capitals, other month")
+          << "txtCognomeResp=rossi;txtData=04/2014" << QStringList{"2"} << "2";
+      TypeRow(m, "capital E grave") << QString::fromUtf8("txtOsservazioni=È") << QStringList{} << "1";
+      TypeRow(m, "small e grave") << QString::fromUtf8("txtOsservazioni=è") << QStringList{"4"} << "1";
+      TypeRow(m, "blanks beside a filter finding nothing") << "txtTecnico=   ;txtCatasto=zzz" << QStringList{} << "1";
+      TypeRow(m, "blanks alone") << "txtTecnico=   " << QStringList{"1", "2", "3", "4", "5", "6"} << "0";
+      TypeRow(m, "trailing blank") << "txtOsservazioni=rossi " << QStringList{"5"} << "1";
+      TypeRow(m, "no filter") << "" << QStringList{"1", "2", "3", "4", "5", "6"} << "0";
+    }
   }
   void filtersAsATable() {
+    QFETCH(QString, marker);
     QFETCH(QString, filters);
     QFETCH(QStringList, listed);
     QFETCH(QString, filled);
+    use(marker);
     env->writeFile(
         Archive(),
         Numbered("1", {{"txtData", "05/03/2014"}, {"txtCognomeResp", "Rossi"}, {"txtTecnico", "Ugo   Neri"}}) +
@@ -324,7 +357,10 @@ class ReportSearchWindow : public QObject {
   }
 
   // The summary in landscape: title, lines over two pages, the footer after the last line.
+  void theListPrintsAsASummaryInLandscape_data() { AddReportTypes(); }
   void theListPrintsAsASummaryInLandscape() {
+    QFETCH(QString, marker);
+    use(marker);
     QByteArray archive;
     for (int i = 1; i <= 60; ++i) archive += Numbered(QString("%1").arg(i, 3, 10, QChar('0')));
     env->writeFile(Archive(), archive);
@@ -342,7 +378,7 @@ class ReportSearchWindow : public QObject {
     const QStringList pages = PdfLayoutText(pdf).split('\f', Qt::SkipEmptyParts);
     QVERIFY(pages.size() >= 2);
     const QStringList first = pages[0].split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(first[0].trimmed(), QString("Riepilogo Allegati II"));
+    QCOMPARE(first[0].trimmed(), "Riepilogo Allegati " + Format().numeral);
     QVERIFY(first[1].trimmed().startsWith("Rapp. n. 001 del"));
     const QString text = PdfLayoutText(pdf);
     for (int i = 1; i <= 60; ++i) QVERIFY(text.contains(QString("Rapp. n. %1 del").arg(i, 3, 10, QChar('0'))));
@@ -384,18 +420,23 @@ class ReportSearchWindow : public QObject {
   // Two equal lines: each loads the record clicked, with its position, into the editor, which
   // keeps its section and every control that is not a field of the record.
   void thePickLoadsTheReportClicked_data() {
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("position");
     QTest::addColumn<QString>("tecnico");
-    QTest::newRow("first of two equal lines") << 0 << "1"
-                                              << "Primo";
-    QTest::newRow("second of two equal lines") << 1 << "3"
-                                               << "Secondo";
+    for (const QString& m : ReportMarkers()) {
+      TypeRow(m, "first of two equal lines") << 0 << "1"
+                                             << "Primo";
+      TypeRow(m, "second of two equal lines") << 1 << "3"
+                                              << "Secondo";
+    }
   }
   void thePickLoadsTheReportClicked() {
+    QFETCH(QString, marker);
     QFETCH(int, row);
     QFETCH(QString, position);
     QFETCH(QString, tecnico);
+    use(marker);
     const Texts same{{"txtNumRapporto", "5"}, {"txtData", "05/03/2014"}, {"txtCognomeResp", "Rossi"}};
     env->writeFile(Archive(), Report(same + Texts{{"txtTecnico", "Primo"}, {"txtProvImp", "MI"}}, {"chkTerzo"}) +
                                   Numbered("6", {{"txtCognomeResp", "Verdi"}}) +
@@ -419,7 +460,7 @@ class ReportSearchWindow : public QObject {
     QVERIFY(!Ticked(editor, "chkProprietario"));
     QCOMPARE(Ticked(editor, "chkTerzo"), row == 0);
     QCOMPARE(Ticked(editor, "chkOccupante"), row == 1);
-    QCOMPARE(static_cast<TfrmAllegatoII*>(editor)->shownSection(), 4);
+    QCOMPARE(static_cast<ReportEditor*>(editor)->shownSection(), 4);
     QCOMPARE(TextOf(Control(editor, "lblInizio")), QString("kept"));
     QCOMPARE(TextOf(Control(editor, "lblFile")), file);
     QVERIFY(env->ui.messages.isEmpty());
@@ -535,12 +576,15 @@ class ReportSearchWindow : public QObject {
   }
 
   // The editor's Trova: a new search owned by the editor with its marker, freed after use.
+  void theEditorsTrovaOpensTheSearch_data() { AddReportTypes(); }
   void theEditorsTrovaOpensTheSearch() {
+    QFETCH(QString, marker);
+    use(marker);
     env->writeFile(Archive(), Numbered("1", {{"txtCognomeResp", "Rossi"}}));
-    QString marker, className;
+    QString memory, className;
     QWidget* owner = nullptr;
     env->ui.modalHandlers = {[&](QDialog* d) {
-      marker = Control<QLabel>(d, "lblMemory")->text();
+      memory = Control<QLabel>(d, "lblMemory")->text();
       owner = d->parentWidget();
       className = d->metaObject()->className();
       auto* search = static_cast<ListWindow*>(d);
@@ -548,13 +592,13 @@ class ReportSearchWindow : public QObject {
       DoubleClickRow(search, 0);
     }};
     ClickCommand(editor, "cmdTrova");
-    QCOMPARE(env->ui.modalsShown, QStringList{"frmTrovaAllegatoII"});
-    QCOMPARE(className, QString("TfrmTrovaAllegatoII"));
-    QCOMPARE(marker, QString("AllegatoII"));
+    QCOMPARE(env->ui.modalsShown, QStringList{"frmTrova" + marker});
+    QCOMPARE(className, "Tfrm" + QString("Trova") + marker);
+    QCOMPARE(memory, marker);
     QCOMPARE(owner, editor);
     QCOMPARE(TextOf(Control(editor, "txtCognomeResp")), QString("Rossi"));
     QCOMPARE(TextOf(Control(editor, "lblPosizione")), QString("1"));
-    QVERIFY(editor->findChildren<TfrmTrovaAllegatoII*>().isEmpty());
+    QVERIFY(editor->findChildren<SearchWindow*>().isEmpty());
   }
 
   // Escape is Chiudi: a selected line is not loaded.

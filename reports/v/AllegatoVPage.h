@@ -1,0 +1,6 @@
+#pragma once
+// The printed page of the type-4 control report: the ministerial form with the card of the
+// report editor written into it.
+#include "common/FormPrintout.h"
+
+FormPage AllegatoVPage();
