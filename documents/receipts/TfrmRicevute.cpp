@@ -5,6 +5,10 @@
 #include "documents/receipts/TfrmRiepAnnualeRic.h"
 #include "documents/receipts/TfrmRiepMensileRic.h"
 #include "documents/receipts/TfrmRiepTrimestraleRic.h"
+#include "documents/receipts/TfrmExpRicevute.h"
+#include "documents/receipts/TfrmSospeseRic.h"
+#include "documents/receipts/TfrmStampaRic.h"
+#include "documents/receipts/TfrmTrovaRicevute.h"
 
 TfrmRicevute* frmRicevute = nullptr;
 
@@ -24,3 +28,8 @@ void TfrmRicevute::cmdRiepMensileClick() { OpenWithYear<TfrmRiepMensileRic>(this
 void TfrmRicevute::cmdRiepTrimestraleClick() { OpenWithYear<TfrmRiepTrimestraleRic>(this); }
 // The annual summary reads the year from the editor's start panel itself.
 void TfrmRicevute::cmdRiepAnnualeClick() { OpenPlain<TfrmRiepAnnualeRic>(this); }
+
+void TfrmRicevute::cmdTrovaClick() { TfrmTrovaRicevute::open(this); }
+void TfrmRicevute::cmdSospeseClick() { TfrmSospeseRic::open(this); }
+void TfrmRicevute::cmdEsportaClick() { TfrmExpRicevute::open(this); }
+void TfrmRicevute::openPrint() { TfrmStampaRic::open(this); }

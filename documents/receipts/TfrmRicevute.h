@@ -13,6 +13,13 @@ class TfrmRicevute : public DocumentEditor {
   void cmdRiepMensileClick();
   void cmdRiepTrimestraleClick();
   void cmdRiepAnnualeClick();
+
+  void cmdTrovaClick() override;
+  void cmdSospeseClick() override;
+  void cmdEsportaClick() override;
+
+ protected:
+  void openPrint() override;
 };
 
 extern TfrmRicevute* frmRicevute;

@@ -76,7 +76,7 @@ class DocumentDialogs : public QObject {
     const QByteArray section = QByteArray("[") + kind->numberingSection + "]";
     env->writeFile("Velontra.ini", "[Altro]\r\nChiave=1\r\n" + section + "\r\nInizio=150\r\nIndicazione Anno "
                                    "Solare=S\xEC\r\n");
-    QWidget* w = OpenQuotes();
+    QWidget* w = OpenDocumentEditor(WindowSet::find(kind->objectName), "2014");
     QString shown, caption;
     bool ticked = false, focused = false;
     RunTool(*env, w, "cmdNumerazione", [&](QDialog* d) {

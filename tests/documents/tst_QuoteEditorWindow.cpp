@@ -312,29 +312,6 @@ class QuoteEditorWindow : public QObject {
     QVERIFY(WindowSet::find("frmAvvio")->isVisible());
     QVERIFY(env->exists("Velontra.ini"));
   }
-
-  // The receipt's search, unpaid list, print and export come later: their commands say so and
-  // change nothing.
-  void toolsNotBuiltYetSaySo_data() {
-    QTest::addColumn<QString>("command");
-    for (const char* c : {"cmdTrova", "cmdSospese", "cmdStampa", "cmdEsporta"})
-      QTest::newRow(c) << c;
-  }
-  void toolsNotBuiltYetSaySo() {
-    QFETCH(QString, command);
-    if (CurrentKind().window == QLatin1String("frmPreventivi")) QSKIP("the quote's tools are built");
-    w = OpenDocuments();
-    set("txtQuant30", "3");
-    set("memImpianto", "Caldaia");
-    Control<QPushButton>(w, command)->click();
-    QCOMPARE(env->ui.messages.size(), 1);
-    QCOMPARE(env->ui.lastKind(), MessageKind::Information);
-    QCOMPARE(env->ui.lastText(), kNotAvailable);
-    QVERIFY(env->ui.modalsShown.isEmpty());
-    QCOMPARE(text("txtQuant30"), QString("3"));
-    QCOMPARE(text("memImpianto"), QString("Caldaia"));
-    QVERIFY(!env->exists(Archive()));
-  }
 };
 
 VELONTRA_TEST(QuoteEditorWindow)
