@@ -28,7 +28,7 @@ void OpenWithYear(QWidget* editor) {
 }
 
 // A window that reads what it needs from the editor itself.
-template <class Window>
-void OpenPlain(QWidget* editor) {
+template <class Window, class Editor>
+void OpenPlain(Editor* editor) {
   std::make_unique<Window>(editor)->showModal();
 }

@@ -7,8 +7,4 @@ class TfrmExpPreventivi : public DocumentExport {
   Q_OBJECT
  public:
   explicit TfrmExpPreventivi(QWidget* owner);
-
-  // What the quote editor's command does: a new window owned by the editor, shown modally and
-  // freed.
-  static void open(DocumentEditor* editor);
 };

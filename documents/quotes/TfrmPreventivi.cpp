@@ -1,5 +1,6 @@
 #include "documents/quotes/TfrmPreventivi.h"
 
+#include "documents/DocumentHandOffs.h"
 #include "documents/quotes/TfrmExpPreventivi.h"
 #include "documents/quotes/TfrmSospesePre.h"
 #include "documents/quotes/TfrmStampaPre.h"
@@ -10,6 +11,6 @@ TfrmPreventivi* frmPreventivi = nullptr;
 TfrmPreventivi::TfrmPreventivi() : DocumentEditor(kQuoteKind) {}
 
 void TfrmPreventivi::cmdTrovaClick() { TfrmTrovaPreventivi::open(this); }
-void TfrmPreventivi::cmdSospeseClick() { TfrmSospesePre::open(this); }
-void TfrmPreventivi::cmdEsportaClick() { TfrmExpPreventivi::open(this); }
-void TfrmPreventivi::openPrint() { TfrmStampaPre::open(this); }
+void TfrmPreventivi::cmdSospeseClick() { OpenPlain<TfrmSospesePre>(this); }
+void TfrmPreventivi::cmdEsportaClick() { OpenPlain<TfrmExpPreventivi>(this); }
+void TfrmPreventivi::openPrint() { OpenPlain<TfrmStampaPre>(this); }

@@ -7,8 +7,4 @@ class TfrmSospesePre : public DocumentPendingList {
   Q_OBJECT
  public:
   explicit TfrmSospesePre(QWidget* owner);
-
-  // What the quote editor's command does: a new window owned by the editor, shown modally and
-  // freed.
-  static void open(DocumentEditor* editor);
 };

@@ -7,8 +7,4 @@ class TfrmExpRicevute : public DocumentExport {
   Q_OBJECT
  public:
   explicit TfrmExpRicevute(QWidget* owner);
-
-  // What the receipt editor's command does: a new window owned by the editor, shown modally and
-  // freed.
-  static void open(DocumentEditor* editor);
 };

@@ -30,6 +30,6 @@ void TfrmRicevute::cmdRiepTrimestraleClick() { OpenWithYear<TfrmRiepTrimestraleR
 void TfrmRicevute::cmdRiepAnnualeClick() { OpenPlain<TfrmRiepAnnualeRic>(this); }
 
 void TfrmRicevute::cmdTrovaClick() { TfrmTrovaRicevute::open(this); }
-void TfrmRicevute::cmdSospeseClick() { TfrmSospeseRic::open(this); }
-void TfrmRicevute::cmdEsportaClick() { TfrmExpRicevute::open(this); }
-void TfrmRicevute::openPrint() { TfrmStampaRic::open(this); }
+void TfrmRicevute::cmdSospeseClick() { OpenPlain<TfrmSospeseRic>(this); }
+void TfrmRicevute::cmdEsportaClick() { OpenPlain<TfrmExpRicevute>(this); }
+void TfrmRicevute::openPrint() { OpenPlain<TfrmStampaRic>(this); }

@@ -7,8 +7,8 @@
 
 namespace {
 // A row as "quantity|price|discount|E for exempt|amount shown before".
-DocumentRowTexts rowOf(const QString& spec) {
-  const QStringList p = (spec + "||||").split('|');
+DocumentRowTexts rowOf(const QString& cells) {
+  const QStringList p = (cells + "||||").split('|');
   return {p[0], p[1], p[2], p[4], p[3] == "E"};
 }
 }  // namespace
@@ -27,7 +27,8 @@ class DocumentCalculation : public QObject {
   void init() { env = std::make_unique<TestEnv>(); }
   void cleanup() { env.reset(); }
 
-  // rows: one spec a row from row 1; after: "quantity|price|amount" of each of those rows;
+  // rows: one text a row as rowOf reads it, from row 1; after: "quantity|price|amount" of each
+  // of those rows;
   // totals: taxable / tax / with tax / exempt / total, none to leave them unchecked.
   void rowsAndTotals_data() {
     QTest::addColumn<QStringList>("rows");
