@@ -23,6 +23,7 @@
 #include "common/RecordFile.h"
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
+#include "common/YearPanel.h"
 
 const char* const kEmptyArchiveText = "L'archivio non contiene nessuna scheda.";
 
@@ -234,16 +235,7 @@ int ArchiveEditor::storedRecords() const {
   return count;
 }
 
-std::optional<QString> ArchiveEditor::typedYear(QLineEdit* field) {
-  // Exactly four digits: a pasted text could bring anything, and the year makes a path.
-  const QString typed = field->text();
-  if (typed.size() != 4 || !IsAllDigits(typed)) {
-    ShowWarning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
-    field->setFocus();
-    return std::nullopt;
-  }
-  return typed;
-}
+std::optional<QString> ArchiveEditor::typedYear(QLineEdit* field) { return TypedYear(this, field); }
 
 void ArchiveEditor::setPosition(int position) { lblPosizione->setText(QString::number(position)); }
 void ArchiveEditor::clearPosition() { lblPosizione->clear(); }

@@ -55,15 +55,10 @@ QList<QPair<QString, QString>> CardRowTexts(const QWidget* card, const std::vect
 }
 
 void CardPrintout(QWidget* card, const QString& title, const std::vector<CardRow>& rows) {
-  if (!AskQuestion(card, QStringLiteral("Si vuole stampare la presente scheda?"))) return;
-  const int asked = AskCopies(card);
-  if (asked < 0) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setCopyCount(asked);
-  if (!Ui().choosePrinter(card, printer)) return;
+  const int copies = AskPrintCopies(card, QStringLiteral("Si vuole stampare la presente scheda?"), printer);
+  if (copies < 0) return;
   printer.setResolution(1200);
-  const int copies = printer.copyCount();
 
   PrintJobs(card, printer, copies, [&](QPainter& p) {
     const int dpi = printer.resolution();

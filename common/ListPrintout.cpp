@@ -26,17 +26,11 @@ void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines
       ShowPlain(owner, notice);
     return;
   }
-  if (!AskQuestion(owner, options.question)) return;
-  const int asked = AskCopies(owner);
-  if (asked < 0) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setCopyCount(asked);
-  if (!Ui().choosePrinter(owner, printer)) return;
+  const int copies = AskPrintCopies(owner, options.question, printer);
+  if (copies < 0) return;
   printer.setResolution(1200);
   if (options.landscape) printer.setPageOrientation(QPageLayout::Landscape);
-  // The copies the print dialog was left at.
-  const int copies = printer.copyCount();
 
   PrintJobs(owner, printer, copies, [&](QPainter& p) {
     const int dpi = printer.resolution();

@@ -24,6 +24,17 @@ int AskCopies(QWidget* owner) {
   return n;
 }
 
+int AskPrintCopies(QWidget* owner, const QString& question, QPrinter& printer) {
+  if (!AskQuestion(owner, question)) return -1;
+  const int asked = AskCopies(owner);
+  if (asked < 0) return -1;
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setCopyCount(asked);
+  if (!Ui().choosePrinter(owner, printer)) return -1;
+  // The dialog cannot show nought copies; nought typed still prints none.
+  return asked == 0 ? 0 : printer.copyCount();
+}
+
 namespace {
 QString copyFileName(const QString& base, int k) {
   if (k == 1 || base.isEmpty()) return base;

@@ -13,6 +13,11 @@ class QWidget;
 // Returns the copies, or -1 when the user cancelled or the value was refused.
 int AskCopies(QWidget* owner);
 
+// What comes before every printout: the question (only Sì goes on), the copies prompt, then the
+// print dialog on an A4 printer that starts from the copies typed. Returns the copies the dialog
+// was left at (none when none was typed), or -1 when the user stopped.
+int AskPrintCopies(QWidget* owner, const QString& question, QPrinter& printer);
+
 extern const char* const kInvalidCopiesText;
 // What a job that could not be started or finished shows.
 extern const char* const kPrintFailureText;

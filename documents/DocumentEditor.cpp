@@ -24,6 +24,7 @@
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
+#include "common/YearPanel.h"
 #include "documents/DocumentCalculation.h"
 #include "documents/DocumentFields.h"
 #include "documents/DocumentRecord.h"
@@ -415,29 +416,14 @@ void DocumentEditor::arrange() {
 }
 
 void DocumentEditor::buildStartPanel() {
-  panAvvio = MakeCentredPanel(this, QStringLiteral("panAvvio"), {995, 692});
-  const QColor navy(0x48, 0x3D, 0x8B);
-  MakePicture(panAvvio, QStringLiteral("imgTitolo"), {150, 40, 695, 70},
-              TextPicture({695, 70}, QString::fromUtf8(kind_.title), Fonts::verdana(30, true), navy));
-  MakePicture(panAvvio, QStringLiteral("imgLogo01"), {40, 30, 90, 90}, Picture(QLatin1String(kind_.marker)));
-  MakePicture(panAvvio, QStringLiteral("imgLogo02"), {865, 30, 90, 90}, Picture(QLatin1String(kind_.marker)));
-  MakePicture(panAvvio, QStringLiteral("icoOperatore"), {300, 250, 90, 90}, Picture(QStringLiteral("tecnico")));
-  MakeLabel(panAvvio, "lblApri", QStringLiteral("Indicare l'anno solare e premere Apri."), {410, 240, 420, 24},
-            Fonts::tahoma(14));
-  txtAnno = MakeEdit(panAvvio, QStringLiteral("txtAnno"), {410, 272, 150, 56}, Fonts::verdana(28, true));
-  auto* btnApri = MakeButton(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"), {580, 280, 120, 40});
-  // Digits only, cut to four characters; Enter moves to Apri without pressing it; Tab leaves.
-  AttachFieldBehaviour(txtAnno, QStringLiteral("effAnno"), 4, btnApri, KeyFilter::Digits, TypingRule::None, nullptr, 0,
-                       true);
-  setTabOrder(txtAnno, btnApri);
-  auto* guida = MakeImage(panAvvio, QStringLiteral("imgGuida"), {410, 420, 48, 48}, Picture(QStringLiteral("guida")));
-  auto* esci = MakeImage(panAvvio, QStringLiteral("imgEsci"), {480, 420, 48, 48}, Picture(QStringLiteral("esci")));
-  lblFile = MakeHiddenLabel(panAvvio, QStringLiteral("lblFile"));
+  const YearPanel p = BuildYearPanel(this, QString::fromUtf8(kind_.title), Picture(QLatin1String(kind_.marker)));
+  panAvvio = p.panel;
+  txtAnno = p.year;
+  lblFile = p.file;
   lblFile->setText(QStringLiteral("FilePath"));
-
-  connect(btnApri, &QPushButton::clicked, this, [this] { btnApriClick(); });
-  connect(guida, &ClickLabel::clicked, this, [this] { cmdGuidaClick(); });
-  connect(esci, &ClickLabel::clicked, this, [this] { close(); });
+  connect(p.open, &QPushButton::clicked, this, [this] { btnApriClick(); });
+  connect(p.help, &ClickLabel::clicked, this, [this] { cmdGuidaClick(); });
+  connect(p.exit, &ClickLabel::clicked, this, [this] { close(); });
 }
 
 void DocumentEditor::wireCommands() {

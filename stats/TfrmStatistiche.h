@@ -1,8 +1,8 @@
 #pragma once
-#include "stats/IncomeChartPlaceholder.h"
+#include "stats/IncomeChartWindow.h"
 
 // The chart of the monthly income of a year from invoices.
-class TfrmStatistiche : public IncomeChartPlaceholder {
+class TfrmStatistiche : public IncomeChartWindow {
   Q_OBJECT
  public:
   TfrmStatistiche();

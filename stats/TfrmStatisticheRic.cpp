@@ -2,7 +2,17 @@
 
 TfrmStatisticheRic* frmStatisticheRic = nullptr;
 
-TfrmStatisticheRic::TfrmStatisticheRic()
-    : IncomeChartPlaceholder(QStringLiteral("frmStatisticheRic"),
-                             QStringLiteral(" Velontra Pro - Statistiche ricevute emesse"),
-                             QStringLiteral("Statistiche ricevute emesse")) {}
+namespace {
+const IncomeChartDesign kReceiptChart = {
+    "frmStatisticheRic",
+    " Velontra Pro - Statistiche ricevute emesse",
+    ".ric",
+    "Statistiche ricevute emesse",
+    "Rappresentazione grafica delle ricevute emesse nell'anno ",
+    "Rappresentazione grafica delle ricevute emesse nell'anno solare.",
+    "Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi a ciascun mese dell'anno in base "
+    "alle ricevute emesse.",
+};
+}  // namespace
+
+TfrmStatisticheRic::TfrmStatisticheRic() : IncomeChartWindow(kReceiptChart) {}

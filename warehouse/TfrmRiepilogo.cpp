@@ -15,7 +15,7 @@
 #include "common/NumberText.h"
 #include "common/SearchWindow.h"
 #include "common/TextRoutines.h"
-#include "warehouse/ArticleLists.h"
+#include "common/LeftOutRecords.h"
 #include "warehouse/ArticleRecord.h"
 
 namespace {

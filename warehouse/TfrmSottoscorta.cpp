@@ -4,7 +4,7 @@
 
 #include "common/ArchiveEditor.h"
 #include "common/NumberText.h"
-#include "warehouse/ArticleLists.h"
+#include "common/LeftOutRecords.h"
 #include "warehouse/ArticleRecord.h"
 #include "warehouse/TfrmMagazzino.h"
 

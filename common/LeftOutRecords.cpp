@@ -1,4 +1,4 @@
-#include "warehouse/ArticleLists.h"
+#include "common/LeftOutRecords.h"
 
 #include "common/UiServices.h"
 
