@@ -49,7 +49,7 @@ class IncomeChartView : public QChartView {
   QStringList legendTexts() const;
   QStringList markTexts() const;
   QStringList sliceTexts() const;
-  // The fill of each slice, in month order; a month without a slice has none.
+  // The fill of each slice, in month order (months of nothing or less have no slice).
   QList<QColor> sliceColours() const;
 
  protected:
