@@ -27,8 +27,10 @@
 #include "common/YearPanel.h"
 #include "documents/DocumentCalculation.h"
 #include "documents/DocumentFields.h"
+#include "documents/DocumentHandOffs.h"
 #include "documents/DocumentRecord.h"
 #include "documents/TfrmDatiImpianto.h"
+#include "documents/TfrmImportaPreventivi.h"
 #include "documents/TfrmLogo.h"
 #include "documents/TfrmNumerazione.h"
 #include "warehouse/TfrmImportaMagazzino.h"
@@ -308,8 +310,8 @@ bool standardCommand(const QString& name) {
 }
 }  // namespace
 
-DocumentEditor::DocumentEditor(const DocumentKind& kind)
-    : ArchiveEditor(DesignTables<DocumentTables>(kind).design), kind_(kind) {
+DocumentEditor::DocumentEditor(const DocumentKind& kind, const DocumentSummaries& summaries)
+    : ArchiveEditor(DesignTables<DocumentTables>(kind).design), kind_(kind), summaries_(summaries) {
   panContainer = control(QStringLiteral("panContainer"));
   const DocumentTables& tables = DesignTables<DocumentTables>(kind);
   ApplyNumericFields(this, kNumberFields, true);
@@ -449,6 +451,15 @@ void DocumentEditor::wireCommands() {
       control(QString::fromLatin1(a.focus))->setFocus();
     });
   for (int r = 1; r <= kDocumentRows; ++r) onClick(rowCell("impMag", r).toLatin1().constData(), [this, r] { impMagClick(r); });
+  using Handler = void (DocumentEditor::*)();
+  const std::pair<const char*, Handler> ownHandlers[] = {
+      {"cmdImporta", &DocumentEditor::cmdImportaClick},
+      {"cmdRiepMensile", &DocumentEditor::cmdRiepMensileClick},
+      {"cmdRiepTrimestrale", &DocumentEditor::cmdRiepTrimestraleClick},
+      {"cmdRiepAnnuale", &DocumentEditor::cmdRiepAnnualeClick},
+  };
+  for (const auto& [name, handler] : ownHandlers)
+    if (kind_.ownsCommand(QLatin1String(name))) onClick(name, [this, handler] { (this->*handler)(); });
   // The windows of the document tools are not built yet: their commands say so.
   QStringList notBuilt;
   for (const CommandDesign& c : kind_.commands) {
@@ -617,6 +628,14 @@ bool DocumentEditor::figuresFit(const QString& consequence) {
       return false;
     }
   }
+  // A rate read from the configuration file has never left its box, so was never cut there.
+  QWidget* rate = control(QStringLiteral("txtPercIva"));
+  const QString rateText = TrimText(FieldText(rate));
+  if (rateText.size() > kNumberFields[0].capacity && !NumberTextFits(rateText, kNumberFields[0].capacity)) {
+    refuseField(rate, QString::fromUtf8("Attenzione: l'aliquota IVA indicata \u00e8 troppo lunga per essere "
+                                        "archiviata.") + notSaved);
+    return false;
+  }
   for (const char* total : kTotalLabels) {
     if (TrimText(control<QLabel>(QString::fromLatin1(total))->text()).size() > kFigureCapacity) {
       refuseField(nullptr, QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere "
@@ -638,6 +657,23 @@ void DocumentEditor::openPrint() { ShowInformation(this, QString::fromUtf8(kNotA
 void DocumentEditor::cmdTrovaClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
 void DocumentEditor::cmdSospeseClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
 void DocumentEditor::cmdEsportaClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
+
+// The import writes the quote into this editor, found by the marker.
+void DocumentEditor::cmdImportaClick() { OpenWithMarker<TfrmImportaPreventivi>(this, QString::fromLatin1(kind_.marker)); }
+
+namespace {
+void openSummary(DocumentEditor* editor, void (*opener)(QWidget*)) {
+  if (opener)
+    opener(editor);
+  else
+    ShowInformation(editor, QString::fromUtf8(kNotAvailableText));
+}
+}  // namespace
+
+void DocumentEditor::cmdRiepMensileClick() { openSummary(this, summaries_.monthly); }
+void DocumentEditor::cmdRiepTrimestraleClick() { openSummary(this, summaries_.quarterly); }
+// The annual summary reads the year from the editor's start panel itself.
+void DocumentEditor::cmdRiepAnnualeClick() { openSummary(this, summaries_.annual); }
 
 void DocumentEditor::cmdNumerazioneClick() { TfrmNumerazione::open(this, QString::fromLatin1(kind_.marker)); }
 void DocumentEditor::btnLogoClick() { TfrmLogo::open(this); }

@@ -12,6 +12,14 @@
 class QLabel;
 class QLineEdit;
 
+// The summaries of a kind that has them: each opener makes its window over the editor, the
+// monthly and quarterly told the year (SummaryWindows in DocumentHandOffs.h builds them).
+struct DocumentSummaries {
+  void (*monthly)(QWidget* editor) = nullptr;
+  void (*quarterly)(QWidget* editor) = nullptr;
+  void (*annual)(QWidget* editor) = nullptr;
+};
+
 class DocumentEditor : public ArchiveEditor {
   Q_OBJECT
  public:
@@ -39,6 +47,12 @@ class DocumentEditor : public ArchiveEditor {
   virtual void cmdTrovaClick();
   virtual void cmdSospeseClick();
   virtual void cmdEsportaClick();
+  // The commands receipts and invoices add: the quote import, told the kind's marker, and the
+  // summaries of the year. The editor checks nothing before and computes nothing after.
+  void cmdImportaClick();
+  void cmdRiepMensileClick();
+  void cmdRiepTrimestraleClick();
+  void cmdRiepAnnualeClick();
   // The dialogs every kind shares: the start number, the logo, the plant summary.
   void cmdNumerazioneClick();
   void btnLogoClick();
@@ -52,7 +66,7 @@ class DocumentEditor : public ArchiveEditor {
   const DocumentKind& kind() const { return kind_; }
 
  protected:
-  explicit DocumentEditor(const DocumentKind& kind);
+  explicit DocumentEditor(const DocumentKind& kind, const DocumentSummaries& summaries = {});
   // The start panel with the current year, the issuing company from the configuration file, an
   // empty card.
   void FormShow() override;
@@ -77,6 +91,7 @@ class DocumentEditor : public ArchiveEditor {
   void refuseField(QWidget* field, const QString& text);
 
   const DocumentKind& kind_;
+  const DocumentSummaries summaries_;
   QWidget* panAvvio = nullptr;
   QWidget* panContainer = nullptr;
   QLineEdit* txtAnno = nullptr;

@@ -6,15 +6,31 @@
 
 #include "common/FieldEvents.h"
 #include "common/Forms.h"
+#include "common/Decimal.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
 #include "documents/DocumentCalculation.h"
 
-QString DocumentNumberExit(const QString& text, int capacity) { return PlainNumberFieldExit(text, capacity, QString()); }
+namespace {
+// The number of the text cut to the box, rounded to 4 decimals, however long its text.
+std::optional<QString> roundedFigure(const QString& cut) {
+  const std::optional<Decimal> value = TextToNumber(cut);
+  if (!value) return std::nullopt;
+  return NumberToText(RoundToDecimals(*value, 4));
+}
+}  // namespace
+
+QString DocumentNumberExit(const QString& text, int capacity) {
+  const QString cut = LeftChars(text, capacity);
+  if (TrimText(cut).isEmpty()) return cut;
+  return roundedFigure(cut).value_or(QString());
+}
 
 QString DocumentPriceExit(const QString& text, int capacity) {
-  if (TrimText(LeftChars(text, capacity)).isEmpty()) return QString();
-  return MoneyFieldExit(text, capacity);
+  const QString cut = LeftChars(text, capacity);
+  if (TrimText(cut).isEmpty()) return QString();
+  const std::optional<QString> figure = roundedFigure(cut);
+  return figure ? PadMoneyText(*figure) : QStringLiteral("0,00");
 }
 
 void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fields, bool windowTakesTab) {

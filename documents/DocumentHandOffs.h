@@ -8,6 +8,7 @@
 
 #include "common/Forms.h"
 #include "common/TextRoutines.h"
+#include "documents/DocumentEditor.h"
 
 // The window is told who opened it: the editor's marker in its lblMemory.
 template <class Window>
@@ -31,4 +32,10 @@ void OpenWithYear(QWidget* editor) {
 template <class Window, class Editor>
 void OpenPlain(Editor* editor) {
   std::make_unique<Window>(editor)->showModal();
+}
+
+// The summaries of a kind: the monthly and quarterly told the year, the annual reading it itself.
+template <class Monthly, class Quarterly, class Annual>
+DocumentSummaries SummaryWindows() {
+  return {&OpenWithYear<Monthly>, &OpenWithYear<Quarterly>, &OpenPlain<Annual, QWidget>};
 }

@@ -136,6 +136,7 @@ const DocumentKind kInvoiceKind{
     .ofTheDocument = "della fattura",
     .commands = kPaidDocumentCommands,
     .hints = kInvoiceHints,
+    .ownCommands = kPaidDocumentOwnCommands,
     .tools = &kInvoiceTools,
 };
 

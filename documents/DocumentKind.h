@@ -30,8 +30,8 @@ struct DocumentKind {
   const char* ofTheDocument;
   std::span<const CommandDesign> commands;  // the command bar, left to right
   std::span<const HintDesign> hints;        // of the commands and boxes whose words are the kind's
-  // Commands of the bar that the kind's own editor class carries out (the quote import and the
-  // summaries of receipts); the shared editor leaves them to it.
+  // Commands of the bar that only some kinds have (the quote import and the summaries of receipts
+  // and invoices); the editor wires them for the kinds that list them.
   std::span<const char* const> ownCommands = {};
 
   bool ownsCommand(const QString& name) const;

@@ -182,9 +182,7 @@ class MainMenu : public QObject {
     const QByteArray ini =
         "[Ditta Emittente]\r\nRagione=Termoidraulica Rossi\r\n[Impresa Manutentrice]\r\nPiva=123\r\n";
     env->writeFile("Velontra.ini", ini);
-    const char* const sections[][2] = {{"imgScadenzario", "frmScadenzario"},
-                                       {"imgMagazzino", "frmMagazzino"},
-                                       {"imgFatture", "frmFatture"}};
+    const char* const sections[][2] = {{"imgScadenzario", "frmScadenzario"}, {"imgMagazzino", "frmMagazzino"}};
     for (const auto& s : sections) {
       click(s[0]);
       window(s[1])->close();

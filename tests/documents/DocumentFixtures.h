@@ -123,6 +123,7 @@ struct DocumentKindCase {
   QString numberingSection;
   QString marker;
   QString ofTheDocument;  // the document in Save's warnings
+  QString articleMarker;  // the article picker's marker of a row, before the row's two digits
   // The hints worded for the kind, of the commands and the last box every kind has.
   QList<QPair<QString, QString>> hints;
 };
@@ -130,7 +131,7 @@ struct DocumentKindCase {
 inline const QList<DocumentKindCase>& DocumentKindCases() {
   static const QList<DocumentKindCase> kinds{
       {"frmPreventivi", ".pre", " Velontra Pro - Emissione Preventivi", "PREVENTIVO N.", "TOTALE PREVENTIVO:",
-       "In sospeso", "Numerazione Preventivi", "preventivi", "del preventivo",
+       "In sospeso", "Numerazione Preventivi", "preventivi", "del preventivo", "pre_art_",
        {{"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
         {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
         {"cmdTrova", "Trova un preventivo in archivio."},
@@ -144,7 +145,7 @@ inline const QList<DocumentKindCase>& DocumentKindCases() {
         {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione dei preventivi."},
         {"chkSaldata", "Contrassegna come preventivo in sospeso."}}},
       {"frmRicevute", ".ric", " Velontra Pro - Emissione Ricevute", "RICEVUTA N.", "TOTALE RICEVUTA:", "Saldata",
-       "Numerazione Ricevute", "ricevute", "della ricevuta",
+       "Numerazione Ricevute", "ricevute", "della ricevuta", "ric_art_",
        {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova ricevuta."},
         {"cmdSalva", "Salva o aggiorna la ricevuta corrente."},
         {"cmdTrova", "Trova una ricevuta in archivio."},
@@ -157,6 +158,20 @@ inline const QList<DocumentKindCase>& DocumentKindCases() {
         {"cmdEsporta", "Esporta le ricevute in archivio in un file di Microsoft Excel."},
         {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione delle ricevute."},
         {"chkSaldata", "Contrassegna come ricevuta saldata."}}},
+      {"frmFatture", ".fat", " Velontra Pro - Emissione Fatture", "FATTURA N.", "TOTALE FATTURA:", "Saldata",
+       "Numerazione Fatture", "fatture", "della fattura", "fat_art_",
+       {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
+        {"cmdSalva", "Salva o aggiorna la fattura corrente."},
+        {"cmdTrova", "Trova una fattura in archivio."},
+        {"cmdSospese", "Visualizza il riepilogo delle fatture non saldate."},
+        {"cmdStampa", "Stampa la fattura corrente."},
+        {"cmdPrimo", "Visualizza la prima fattura in archivio."},
+        {"cmdIndietro", "Visualizza la fattura precedente in archivio."},
+        {"cmdAvanti", "Visualizza la fattura successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima fattura in archivio."},
+        {"cmdEsporta", "Esporta le fatture in archivio in un file di Microsoft Excel."},
+        {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione delle fatture."},
+        {"chkSaldata", "Contrassegna come fattura saldata."}}},
   };
   return kinds;
 }
@@ -166,6 +181,7 @@ inline void AddDocumentKinds() {
   QTest::addColumn<int>("documentKind");
   QTest::newRow("quotes") << 0;
   QTest::newRow("receipts") << 1;
+  QTest::newRow("invoices") << 2;
 }
 
 // The kind the current case runs for.

@@ -14,6 +14,7 @@ inline void AddBuiltKinds() {
   QTest::addColumn<const DocumentKind*>("kind");
   QTest::newRow("preventivi") << &kQuoteKind;
   QTest::newRow("ricevute") << &kReceiptKind;
+  QTest::newRow("fatture") << &kInvoiceKind;
 }
 
 // Card C: a company, a quote, a client with a VAT number and no fiscal code, four rows (the

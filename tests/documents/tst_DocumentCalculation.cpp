@@ -79,6 +79,21 @@ class DocumentCalculation : public QObject {
     QTest::newRow("a discount alone empties a stale amount")
         << QStringList{"||10||7,00"} << "22" << QStringList{"|||"} << zero;
     QTest::newRow("a comma alone reads zero") << QStringList{",|3|,"} << "," << QStringList{",|3|0,00"} << zero;
+    QTest::newRow("two discounted rows") << QStringList{"2|10,50|10"} << "22" << QStringList{"2|10,50|18,90"}
+                                         << QStringList{"18,90", "4,16", "23,06", "0,00", "23,06"};
+    QTest::newRow("the same amount taxable and exempt")
+        << QStringList{"1|100", "1|100||E"} << "22" << QStringList{"1|100|100,00", "1|100|100,00"}
+        << QStringList{"100,00", "22,00", "122,00", "100,00", "222,00"};
+    QTest::newRow("an amount to four decimals, taxable to the cent")
+        << QStringList{"1|2,3457"} << "22" << QStringList{"1|2,3457|2,3457"}
+        << QStringList{"2,35", "0,52", "2,87", "0,00", "2,87"};
+    QTest::newRow("tax from the rounded taxable total")
+        << QStringList{"1|0,125"} << "20" << QStringList{"1|0,125|0,125"}
+        << QStringList{"0,13", "0,03", "0,16", "0,00", "0,16"};
+    QTest::newRow("a cent and a half") << QStringList{"1|0,015"} << "22" << QStringList{"1|0,015|0,015"}
+                                       << QStringList{"0,02", "0,00", "0,02", "0,00", "0,02"};
+    QTest::newRow("an empty row's stale amount counts nothing") << QStringList{"||||5,00"} << "22"
+                                                                << QStringList{"||"} << zero;
     QTest::newRow("blanks count as empty") << QStringList{"  | 12,5 "} << " 22 " << QStringList{"1| 12,5 |12,50"}
                                            << QStringList{"12,50", "2,75", "15,25", "0,00", "15,25"};
   }
@@ -219,6 +234,18 @@ class DocumentCalculation : public QObject {
         << QStringList{"txtQuant30=1", "txtPrezzo30=1", "txtPercSconto30=10,12345"}
         << "Attenzione: la riga 30 contiene un valore troppo lungo per essere archiviato." + kNotSaved << "grpPage06"
         << "txtPercSconto30";
+    QTest::newRow("a price the picker left too long")
+        << QStringList{"txtQuant04=0,0001", "txtPrezzo04=123456789,50"}
+        << "Attenzione: la riga 4 contiene un valore troppo lungo per essere archiviato." + kNotSaved << "grpPage01"
+        << "txtPrezzo04";
+    QTest::newRow("an exponent's discount on an empty row")
+        << QStringList{"txtPercSconto02=10000000000"}
+        << "Attenzione: la riga 2 contiene un valore troppo lungo per essere archiviato." + kNotSaved << "grpPage01"
+        << "txtPercSconto02";
+    QTest::newRow("a rate from the configuration file the cut would change")
+        << QStringList{"txtQuant01=1", "txtPrezzo01=1", "txtPercIva=22,12345678901"}
+        << QString::fromUtf8("Attenzione: l'aliquota IVA indicata è troppo lunga per essere archiviata.") + kNotSaved
+        << "grpPage01" << "txtPercIva";
     QTest::newRow("a skipped row's long discount")
         << QStringList{"txtPercSconto05=abcdefg"}
         << "Attenzione: la riga 5 contiene un valore troppo lungo per essere archiviato." + kNotSaved << "grpPage01"

@@ -41,20 +41,25 @@ class DocumentDialogs : public QObject {
 
   // Each tool command opens its window over the editor, freed afterwards; none changes the card.
   void eachToolOpensItsWindow_data() {
+    QTest::addColumn<const DocumentKind*>("kind");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
-    QTest::newRow("Trova") << "cmdTrova" << "frmTrovaPreventivi";
-    QTest::newRow("In sospeso") << "cmdSospese" << "frmSospesePre";
-    QTest::newRow("Stampa") << "cmdStampa" << "frmStampaPre";
-    QTest::newRow("Esporta") << "cmdEsporta" << "frmExpPreventivi";
-    QTest::newRow("N.") << "cmdNumerazione" << "frmNumerazione";
-    QTest::newRow("Dati impianto") << "cmdDatiImpianto" << "frmDatiImpianto";
-    QTest::newRow("Logo") << "btnLogo" << "frmLogo";
+    for (const DocumentKind* kind : {&kQuoteKind, &kReceiptKind, &kInvoiceKind}) {
+      const DocumentToolTexts& t = *kind->tools;
+      const std::pair<const char*, const char*> tools[] = {
+          {"cmdTrova", t.searchWindow},          {"cmdSospese", t.pendingWindow},
+          {"cmdStampa", t.printWindow},          {"cmdEsporta", t.exportWindow},
+          {"cmdNumerazione", "frmNumerazione"}, {"cmdDatiImpianto", "frmDatiImpianto"},
+          {"btnLogo", "frmLogo"}};
+      for (const auto& [command, window] : tools)
+        QTest::addRow("%s %s", kind->marker, command) << kind << QString(command) << QString(window);
+    }
   }
   void eachToolOpensItsWindow() {
+    QFETCH(const DocumentKind*, kind);
     QFETCH(QString, command);
     QFETCH(QString, window);
-    QWidget* w = OpenQuotes();
+    QWidget* w = OpenDocumentEditor(WindowSet::find(kind->objectName), "2014");
     SetTextOf(Control(w, "txtNote"), "nota");
     QWidget* owner = nullptr;
     QPointer<QDialog> shown;

@@ -14,10 +14,11 @@ class QuoteArticleButtons : public QObject {
   QWidget* w = nullptr;
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    w = OpenQuotes();
+    w = OpenDocuments();
   }
   void cleanup() { env.reset(); }
 
@@ -50,7 +51,7 @@ class QuoteArticleButtons : public QObject {
     };
     ClickCommand(w, "impMag" + Row(row));
     QCOMPARE(env->ui.modalsShown, QStringList{"frmImportaMagazzino"});
-    QCOMPARE(marker, "pre_art_" + Row(row));
+    QCOMPARE(marker, CurrentKind().articleMarker + Row(row));
     QCOMPARE(shownQuantity, handed);
     QCOMPARE(owner, w);
     // Nothing recalculated, nothing moved, the picker freed.

@@ -118,13 +118,15 @@ class QuoteFields : public QObject {
     QTest::newRow("10,5") << "10,5" << "10,5";
     QTest::newRow(",5") << ",5" << "0,5";
     QTest::newRow("5,") << "5," << "5";
+    QTest::newRow("a comma alone") << "," << "0";
     QTest::newRow("22,123456") << "22,123456" << "22,1235";
     QTest::newRow("1,2,3") << "1,2,3" << "";
     QTest::newRow("a point") << "2.5" << "";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("blanks stay") << "   " << "   ";
     QTest::newRow("cut to ten first") << "1234567,8901" << "1234567,89";
-    QTest::newRow("too large for the box") << "1E20" << "";
+    // Kept as the number it is, for Save to refuse.
+    QTest::newRow("too large for the box") << "1E20" << "100000000000000000000";
   }
   void theRateOnLeaving() {
     QFETCH(QString, typed);

@@ -37,10 +37,11 @@ class QuoteRowCells : public QObject {
   }
 
  private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
-    w = OpenQuotes();
+    w = OpenDocuments();
   }
   void cleanup() { env.reset(); }
 
@@ -72,6 +73,10 @@ class QuoteRowCells : public QObject {
         {"txtPercSconto01", "1,2,3", ""},
         {"txtPrezzo30", "7", "7,00"},            {"txtQuant30", "3,0", "3"},
         {"txtPercSconto30", ",5", "0,5"},
+        {"txtQuant05", ",", "0"},                {"txtPercSconto05", ",", "0"},
+        {"txtPrezzo05", ",", "0,00"},            {"txtPercSconto05", ",00005", "0,0001"},
+        {"txtPercSconto05", "0,00005", "0"},     {"txtPrezzo05", "7,999999", "8,00"},
+        {"txtPercSconto02", "1E10", "10000000000"},
     };
     for (const auto& c : cases) QTest::addRow("%s '%s'", c.cell, c.before) << c.cell << c.before << c.after;
   }

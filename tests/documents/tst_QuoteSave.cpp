@@ -62,6 +62,8 @@ class QuoteSave : public QObject {
     QTest::newRow("no date") << "Rossi" << "1" << "  " << "date" << "txtData";
     QTest::newRow("thirty-first of February") << "Rossi" << "1" << "31/02/2014" << kBadDate << "txtData";
     QTest::newRow("dashes") << "Rossi" << "1" << "15-03-2014" << kBadDate << "txtData";
+    QTest::newRow("a two-digit year") << "Rossi" << "1" << "5/3/14" << kBadDate << "txtData";
+    QTest::newRow("no year") << "Rossi" << "1" << "5/3" << kBadDate << "txtData";
   }
   void theChecksInTheirOrder() {
     QFETCH(QString, client);

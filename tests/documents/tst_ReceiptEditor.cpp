@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMap>
 #include <QTest>
+#include <array>
 
 #include "app/TfrmAvvio.h"
 #include "documents/DocumentKind.h"
@@ -9,18 +11,56 @@
 #include "tests/support/TestMain.h"
 
 namespace {
-QWidget* Receipts() { return WindowSet::find(QStringLiteral("frmRicevute")); }
+// What receipts and invoices have that quotes do not, as the user meets it.
+struct PaidKind {
+  int kind;           // in DocumentKindCases()
+  QString menuImage;  // the main menu's command
+  QString numberingCaption;
+  QList<QPair<QString, QString>> hints;  // of the kind's own commands
+  QString monthly, quarterly, annual;    // the summary windows
+};
+
+const QList<PaidKind>& PaidKinds() {
+  static const QList<PaidKind> kinds{
+      {1, "imgRicevute", "Impostazione inizio numerazione ricevute",
+       {{"cmdImporta", "Importa dati da preventivo."},
+        {"cmdRiepMensile", "Visualizza il riepilogo mensile delle ricevute emesse."},
+        {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle ricevute emesse."},
+        {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle ricevute emesse."}},
+       "frmRiepMensileRic", "frmRiepTrimestraleRic", "frmRiepAnnualeRic"},
+      {2, "imgFatture", "Impostazione inizio numerazione fatture",
+       {{"cmdImporta", "Importa dati da preventivo."},
+        {"cmdRiepMensile", "Visualizza il riepilogo mensile delle fatture emesse."},
+        {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle fatture emesse."},
+        {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle fatture emesse."}},
+       "frmRiepMensile", "frmRiepTrimestrale", "frmRiepAnnuale"},
+  };
+  return kinds;
+}
+
+const PaidKind& Paid() {
+  QFETCH_GLOBAL(int, documentKind);
+  for (const PaidKind& k : PaidKinds())
+    if (k.kind == documentKind) return k;
+  qFatal("not a paid kind");
+}
+const DocumentKind& KindRow() {
+  QFETCH_GLOBAL(int, documentKind);
+  return *std::array{&kQuoteKind, &kReceiptKind, &kInvoiceKind}[documentKind];
+}
+
+QWidget* Receipts() { return DocumentEditorWindow(); }
 QWidget* OpenReceipts(const QString& year = QStringLiteral("2014")) { return OpenDocumentEditor(Receipts(), year); }
 
-// The record of a receipt built from its texts, with its paid flag.
+// The record of a document built from its texts, with its paid flag.
 QByteArray Receipt(const QString& number, bool paid) {
   return DocumentBytes({{"txtNumFatt", number.toLatin1()}, {"txtData", "01/02/2014"}, {"txtCliente", "Rossi"},
                         {"chkSaldata", paid ? QByteArray("S\xEC") : QByteArray("No")}});
 }
 }  // namespace
 
-// What the receipt editor has beyond what every document editor shares: its words, its own
-// commands and their windows, and the receipt's archive as the stored files give it.
+// What the receipt and invoice editors have beyond what every document editor shares: their
+// words, their own commands and windows, and their archives as the stored files give them.
 class ReceiptEditor : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
@@ -30,6 +70,11 @@ class ReceiptEditor : public QObject {
   void set(const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
 
  private slots:
+  void initTestCase_data() {
+    QTest::addColumn<int>("documentKind");
+    QTest::newRow("receipts") << 1;
+    QTest::newRow("invoices") << 2;
+  }
   void init() {
     env = std::make_unique<TestEnv>();
     env->createWindows();
@@ -37,52 +82,36 @@ class ReceiptEditor : public QObject {
   }
   void cleanup() { env.reset(); }
 
-  // The main menu's receipt command shows the editor on its start panel.
+  // The main menu's command shows the editor on its start panel.
   void theMainMenuShowsTheEditor() {
     ShowActive(frmAvvio);
-    QTest::mouseClick(Control(frmAvvio, "imgRicevute"), Qt::LeftButton);
+    QTest::mouseClick(Control(frmAvvio, Paid().menuImage), Qt::LeftButton);
     w = Receipts();
     QVERIFY(w->isVisible());
     QVERIFY(!frmAvvio->isVisible());
-    QCOMPARE(w->windowTitle(), QString(" Velontra Pro - Emissione Ricevute"));
+    QCOMPARE(w->windowTitle(), CurrentKind().caption);
     QVERIFY(Control(w, "panAvvio")->isVisible());
     QCOMPARE(text("txtAnno"), QString("2026"));
   }
 
-  // The receipt's words on the card and on its own commands.
-  void theReceiptsWords_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("shown");  // the text, or the hint when the mouse is over it
-    QTest::addColumn<bool>("hint");
-    QTest::newRow("number") << "capNumFatt" << "RICEVUTA N." << false;
-    QTest::newRow("total") << "capTotFattura" << "TOTALE RICEVUTA:" << false;
-    QTest::newRow("the last box") << "chkSaldata" << "Saldata" << false;
-    QTest::newRow("import") << "cmdImporta" << "Importa dati da preventivo." << true;
-    QTest::newRow("month") << "cmdRiepMensile" << "Visualizza il riepilogo mensile delle ricevute emesse." << true;
-    QTest::newRow("quarter") << "cmdRiepTrimestrale" << "Visualizza il riepilogo trimestrale delle ricevute emesse."
-                             << true;
-    QTest::newRow("year") << "cmdRiepAnnuale" << "Visualizza il riepilogo annuale delle ricevute emesse." << true;
-  }
-  void theReceiptsWords() {
-    QFETCH(QString, control);
-    QFETCH(QString, shown);
-    QFETCH(bool, hint);
+  // The kind's words on the card and on its own commands.
+  void theKindsWords() {
     w = OpenReceipts();
-    QCOMPARE(w->windowTitle(), QString(" Velontra Pro - Emissione Ricevute anno 2014"));
-    if (!hint) {
-      QWidget* c = Control(w, control);
-      QCOMPARE(qobject_cast<QCheckBox*>(c) ? qobject_cast<QCheckBox*>(c)->text() : TextOf(c), shown);
-      return;
+    QCOMPARE(w->windowTitle(), CurrentKind().caption + " anno 2014");
+    QCOMPARE(text("capNumFatt"), CurrentKind().numberCaption);
+    QCOMPARE(text("capTotFattura"), CurrentKind().totalCaption);
+    QCOMPARE(Control<QCheckBox>(w, "chkSaldata")->text(), QString("Saldata"));
+    for (const auto& [control, hint] : Paid().hints) {
+      QVERIFY(MoveOverUncoveredPoint(Control(w, control)));
+      QCOMPARE(TextOf(Control(w, "panInfo")), hint);
     }
-    QVERIFY(MoveOverUncoveredPoint(Control(w, control)));
-    QCOMPARE(TextOf(Control(w, "panInfo")), shown);
   }
 
   // The words of windows that come later: the numbering dialog's caption and the article
   // picker's markers.
   void theWordsOfTheWindowsToCome() {
-    QCOMPARE(QString(kReceiptKind.numberingCaption), QString("Impostazione inizio numerazione ricevute"));
-    QCOMPARE(QString(kReceiptKind.articleMarker) + Row(30), QString("ric_art_30"));
+    QCOMPARE(QString(KindRow().numberingCaption), Paid().numberingCaption);
+    QCOMPARE(QString(KindRow().articleMarker) + Row(30), CurrentKind().articleMarker + "30");
   }
 
   // The commands of the bar, left to right, side by side within the card's width.
@@ -104,7 +133,7 @@ class ReceiptEditor : public QObject {
     QVERIFY(right <= card->mapTo(w, QPoint(card->width(), 0)).x());
   }
 
-  // The receipt's own commands: a new window owned by the editor, told what it needs, shown and
+  // The kind's own commands: a new window owned by the editor, told what it needs, shown and
   // freed. The editor checks nothing before and computes nothing after: a card that would not
   // compute stays as it is, totals included.
   void theOwnCommandsOpenTheirWindows_data() {
@@ -112,17 +141,21 @@ class ReceiptEditor : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("year");
-    QTest::newRow("import") << "cmdImporta" << "frmImportaPreventivi" << "ricevute" << "ANNO";
-    QTest::newRow("month") << "cmdRiepMensile" << "frmRiepMensileRic" << "" << "2014";
-    QTest::newRow("quarter") << "cmdRiepTrimestrale" << "frmRiepTrimestraleRic" << "" << "2014";
-    QTest::newRow("year: it reads the editor's year itself") << "cmdRiepAnnuale" << "frmRiepAnnualeRic" << ""
-                                                              << "ANNO";
+    // The window: the import, or the kind's summary of that period.
+    QTest::newRow("import") << "cmdImporta" << "frmImportaPreventivi" << "marker" << "ANNO";
+    QTest::newRow("month") << "cmdRiepMensile" << "monthly" << "" << "2014";
+    QTest::newRow("quarter") << "cmdRiepTrimestrale" << "quarterly" << "" << "2014";
+    QTest::newRow("year: it reads the editor's year itself") << "cmdRiepAnnuale" << "annual" << "" << "ANNO";
   }
   void theOwnCommandsOpenTheirWindows() {
     QFETCH(QString, command);
     QFETCH(QString, window);
     QFETCH(QString, marker);
     QFETCH(QString, year);
+    const QMap<QString, QString> summaries{
+        {"monthly", Paid().monthly}, {"quarterly", Paid().quarterly}, {"annual", Paid().annual}};
+    window = summaries.value(window, window);
+    if (marker == "marker") marker = CurrentKind().marker;
     w = OpenReceipts("2014");
     set("txtQuant03", "2");
     set("txtPrezzo03", "1,2,3");
@@ -143,10 +176,10 @@ class ReceiptEditor : public QObject {
     QVERIFY(env->ui.messages.isEmpty());
     QCOMPARE(text("txtPrezzo03"), QString("1,2,3"));
     QCOMPARE(text("txtTotFattura"), QString("9,99"));
-    QVERIFY(!env->exists("2014.ric"));
+    QVERIFY(!env->exists(Archive()));
   }
 
-  // A receipt as the file holds it, byte for byte; read back and saved again, the file stays.
+  // A document as the file holds it, byte for byte; read back and saved again, the file stays.
   void aReceiptAsStored() {
     w = OpenReceipts("2014");
     ClickCommand(w, "cmdNuovo");
@@ -162,7 +195,7 @@ class ReceiptEditor : public QObject {
     Control<QCheckBox>(w, "chkSaldata")->setChecked(true);
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(), kInserted);
-    const QByteArray file = env->readFile("2014.ric");
+    const QByteArray file = env->readFile(Archive());
     QCOMPARE(file.size(), kDocumentSize);
     const QList<QPair<int, QByteArray>> expected{
         {0, "\x01" "1"},           {385, "\x0B" "Rossi Mario"}, {1036, "\x01" "2"},      {1246, "\x04" "ART1"},
@@ -182,23 +215,26 @@ class ReceiptEditor : public QObject {
     QVERIFY(Ticked(w, "chkSaldata"));
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(), kChanged);
-    QCOMPARE(env->readFile("2014.ric"), file);
+    QCOMPARE(env->readFile(Archive()), file);
   }
 
-  // The receipt's number counts the receipts of the archive open, from the receipts' own start,
+  // The number counts the documents of the archive open, from the kind's own start,
   // with today's year when the configuration asks for it in exactly those words.
   void numbering_data() {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("number");
     QTest::newRow("today's year, not the archive's")
-        << QByteArray("[Numerazione Ricevute]\r\nInizio=100\r\nIndicazione Anno Solare=S\xEC\r\n") << 12 << "112/2015";
-    QTest::newRow("si") << QByteArray("[Numerazione Ricevute]\r\nInizio=100\r\nIndicazione Anno Solare=si\r\n") << 12
+        << QByteArray("[KIND]\r\nInizio=100\r\nIndicazione Anno Solare=S\xEC\r\n") << 12 << "112/2015";
+    QTest::newRow("si") << QByteArray("[KIND]\r\nInizio=100\r\nIndicazione Anno Solare=si\r\n") << 12
                         << "112";
-    QTest::newRow("SI") << QByteArray("[Numerazione Ricevute]\r\nInizio=100\r\nIndicazione Anno Solare=SI\r\n") << 12
+    QTest::newRow("SI") << QByteArray("[KIND]\r\nInizio=100\r\nIndicazione Anno Solare=SI\r\n") << 12
                         << "112";
-    QTest::newRow("the quotes' numbering is not the receipts'")
+    QTest::newRow("the quotes' numbering is not this kind's")
         << QByteArray("[Numerazione Preventivi]\r\nInizio=100\r\nIndicazione Anno Solare=S\xEC\r\n") << 12 << "13";
+    QTest::newRow("No") << QByteArray("[KIND]\r\nInizio=100\r\nIndicazione Anno Solare=No\r\n") << 12 << "112";
+    QTest::newRow("the other paid kind's numbering")
+        << QByteArray("[OTHER]\r\nInizio=100\r\nIndicazione Anno Solare=S\xEC\r\n") << 12 << "13";
     QTest::newRow("nothing at all") << QByteArray() << -1 << "1";
   }
   void numbering() {
@@ -206,31 +242,33 @@ class ReceiptEditor : public QObject {
     QFETCH(int, records);
     QFETCH(QString, number);
     env->ui.clock = QDateTime(QDate(2015, 6, 30), QTime(10, 0));
+    ini.replace("KIND", CurrentKind().numberingSection.toLatin1());
+    ini.replace("OTHER", DocumentKindCases()[3 - Paid().kind].numberingSection.toLatin1());
     if (!ini.isEmpty()) env->writeFile("Velontra.ini", ini);
     QByteArray archive;
     for (int i = 1; i <= records; ++i) archive += Receipt(QString::number(i), true);
-    if (records >= 0) env->writeFile("2013.ric", archive);
+    if (records >= 0) env->writeFile(Archive("2013"), archive);
     w = OpenReceipts("2013");
     ClickCommand(w, "cmdNuovo");
     QVERIFY(env->ui.messages.isEmpty());
     QCOMPARE(text("txtNumFatt"), number);
     QCOMPARE(text("txtData"), QString("30/06/2015"));
-    QVERIFY(env->exists("2013.ric"));
-    QCOMPARE(env->readFile("2013.ric").size(), qMax(records, 0) * kDocumentSize);
+    QVERIFY(env->exists(Archive("2013")));
+    QCOMPARE(env->readFile(Archive("2013")).size(), qMax(records, 0) * kDocumentSize);
   }
 
-  // Saved in place, the archive keeps its size; a new receipt is appended as the sixth.
+  // Saved in place, the archive keeps its size; a new document is appended as the sixth.
   void savesInPlaceAndAtTheEnd() {
     QByteArray archive;
     for (int i = 1; i <= 5; ++i) archive += Receipt(QString::number(i), i % 2);
-    env->writeFile("2014.ric", archive);
+    env->writeFile(Archive(), archive);
     w = OpenReceipts("2014");
     ClickCommand(w, "cmdUltimo");
     set("txtNote", "pagata in contanti");
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(),
              QString("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-    QByteArray file = env->readFile("2014.ric");
+    QByteArray file = env->readFile(Archive());
     QCOMPARE(file.size(), 24180);
     QCOMPARE(file.left(4 * kDocumentSize), archive.left(4 * kDocumentSize));
     QCOMPARE(StoredText(file, 5, "txtNote"), QByteArray("pagata in contanti"));
@@ -240,7 +278,7 @@ class ReceiptEditor : public QObject {
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(), kInserted);
     QCOMPARE(text("lblPosizione"), QString("6"));
-    file = env->readFile("2014.ric");
+    file = env->readFile(Archive());
     QCOMPARE(file.size(), 29016);
     QCOMPARE(StoredText(file, 6, "chkSaldata"), QByteArray("No"));
   }
@@ -273,7 +311,7 @@ class ReceiptEditor : public QObject {
   // Save, an image that leaves the cell its focus: the warning names the row, shows its page and
   // stores nothing.
   void aTypedPriceThatIsNoNumberIsNotSaved() {
-    env->writeFile("2014.ric", Receipt("1", false));
+    env->writeFile(Archive(), Receipt("1", false));
     w = OpenReceipts();
     set("txtCliente", "Rossi");
     set("txtNumFatt", "2");
@@ -287,10 +325,10 @@ class ReceiptEditor : public QObject {
     QCOMPARE(env->ui.lastText(), "Attenzione: la riga 7 contiene un valore non numerico." + kNotSaved);
     QVERIFY(Control(w, "grpPage02")->isVisible());
     QCOMPARE(QApplication::focusWidget(), Control(w, "txtPrezzo07"));
-    QCOMPARE(env->readFile("2014.ric"), Receipt("1", false));
+    QCOMPARE(env->readFile(Archive()), Receipt("1", false));
   }
 
-  // The issuing company the receipt editor keeps, in the section every document editor shares.
+  // The issuing company the editor keeps, in the section every document editor shares.
   void aCompanyTypedWithBlanksIsKeptTrimmed() {
     w = OpenReceipts();
     set("txtDitta", "  Ditta Prova  ");
@@ -316,10 +354,10 @@ class ReceiptEditor : public QObject {
     QCOMPARE(env->readFile("Velontra.ini"), expected);
   }
 
-  // The quote and receipt editors keep one company: the one closed last wins.
+  // The quote editor and this one keep one company: the one closed last wins.
   void theEditorClosedLastWins() {
     w = OpenReceipts();
-    set("txtDitta", "Ricevute Srl");
+    set("txtDitta", "Documenti Srl");
     QWidget* quotes = OpenQuotes();
     SetTextOf(Control(quotes, "txtDitta"), "Preventivi Srl");
     w->close();

@@ -255,7 +255,7 @@ class ArticlePicker : public QObject {
   void aMarkerWithoutARowWritesNothing_data() {
     QTest::addColumn<QString>("marker");
     QTest::newRow("outside the markers") << "pre_art_31";
-    QTest::newRow("an editor without rows yet") << "fat_art_01";
+    QTest::newRow("outside the invoice's markers") << "fat_art_31";
   }
   void aMarkerWithoutARowWritesNothing() {
     QFETCH(QString, marker);

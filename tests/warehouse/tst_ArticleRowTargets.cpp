@@ -48,6 +48,7 @@ class ArticleRowTargets : public QObject {
     QTest::addColumn<QString>("window");
     QTest::newRow("quotes") << "pre_art_" << "frmPreventivi";
     QTest::newRow("receipts") << "ric_art_" << "frmRicevute";
+    QTest::newRow("invoices") << "fat_art_" << "frmFatture";
   }
   void eachMarkerFillsItsOwnRow() {
     QFETCH(QString, stem);
@@ -75,12 +76,13 @@ class ArticleRowTargets : public QObject {
     }
   }
 
-  // The invoice editor has no rows yet: its markers name no cells.
+  // A marker past the thirty rows names no cells; every editor of the family has its rows.
   void aWindowWithoutTheRowHasNoCells() {
     TestEnv env;
     env.createWindows();
-    QVERIFY(!ArticleRowCellsOf("fat_art_01"));
     QVERIFY(!ArticleRowCellsOf("pre_art_31"));
+    QVERIFY(!ArticleRowCellsOf("fat_art_31"));
+    for (const char* marker : {"pre_art_30", "ric_art_30", "fat_art_30"}) QVERIFY(ArticleRowCellsOf(marker));
   }
 };
 

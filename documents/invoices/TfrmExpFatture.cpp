@@ -1,0 +1,3 @@
+#include "documents/invoices/TfrmExpFatture.h"
+
+TfrmExpFatture::TfrmExpFatture(QWidget* owner) : DocumentExport(kInvoiceKind, owner) {}

@@ -1,0 +1,3 @@
+#include "documents/invoices/TfrmSospese.h"
+
+TfrmSospese::TfrmSospese(QWidget* owner) : DocumentPendingList(kInvoiceKind, owner) {}

@@ -1,0 +1,3 @@
+#include "documents/invoices/TfrmStampaFat.h"
+
+TfrmStampaFat::TfrmStampaFat(DocumentEditor* editor) : DocumentPrintWindow(kInvoiceKind, editor) {}
