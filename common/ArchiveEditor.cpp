@@ -213,6 +213,10 @@ void ArchiveEditor::loadRecord(const Record& record, int position) {
   setPosition(position);
 }
 
+void ArchiveEditor::copyRecord(const Record& record, const CardLoadKeeps& keep) {
+  LoadRecordIntoCard(this, record, controlNames(), keep);
+}
+
 void ArchiveEditor::loadAt(RecordFile& file, int index) {
   file.seek(index);
   const Record r(layout_, file.read());
@@ -234,16 +238,18 @@ int ArchiveEditor::storedRecords() const {
   return count;
 }
 
-std::optional<QString> ArchiveEditor::typedYear(QLineEdit* field) {
+std::optional<QString> TypedYear(QWidget* window, QLineEdit* field) {
   // Exactly four digits: a pasted text could bring anything, and the year makes a path.
   const QString typed = field->text();
   if (typed.size() != 4 || !IsAllDigits(typed)) {
-    ShowWarning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    ShowWarning(window, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
     field->setFocus();
     return std::nullopt;
   }
   return typed;
 }
+
+std::optional<QString> ArchiveEditor::typedYear(QLineEdit* field) { return TypedYear(this, field); }
 
 void ArchiveEditor::setPosition(int position) { lblPosizione->setText(QString::number(position)); }
 void ArchiveEditor::clearPosition() { lblPosizione->clear(); }

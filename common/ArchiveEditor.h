@@ -97,6 +97,9 @@ class ArchiveEditor : public SectionForm {
   // Loads a record read at `position` (from 1) into the card: what the arrows, the searches and
   // the lists do.
   void loadRecord(const Record& record, int position);
+  // Copies a record from elsewhere into the card as it stands: what `keep` names stays, and so
+  // do the position and the archive.
+  void copyRecord(const Record& record, const CardLoadKeeps& keep);
   Record cardRecord() const;
   const RecordLayout& layout() const { return layout_; }
   // The design's file in the data folder; a yearly archive gives the path of the year it opened.
@@ -163,6 +166,10 @@ class ArchiveEditor : public SectionForm {
 };
 
 extern const char* const kEmptyArchiveText;
+
+// The year typed into a start panel's field when it is exactly four decimal digits; otherwise
+// `window` shows the four-digit warning, the focus goes back to the field, and nothing.
+std::optional<QString> TypedYear(QWidget* window, QLineEdit* field);
 
 // The tables that an editor family puts together from a member's description (its design among
 // them), built once per description and kept: the editor keeps referring to them.

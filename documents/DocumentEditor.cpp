@@ -414,6 +414,16 @@ void DocumentEditor::arrange() {
   SetTextColor(totalCaption, QColor(0x80, 0x00, 0x00));
 }
 
+YearEntry MakeYearEntry(QWidget* page, QPoint at) {
+  MakeLabel(page, "lblApri", QStringLiteral("Indicare l'anno solare e premere Apri."), {at.x(), at.y(), 420, 24},
+            Fonts::tahoma(14));
+  auto* year = MakeEdit(page, QStringLiteral("txtAnno"), {at.x(), at.y() + 32, 150, 56}, Fonts::verdana(28, true));
+  auto* open = MakeButton(page, QStringLiteral("btnApri"), QStringLiteral("Apri"), {at.x() + 170, at.y() + 40, 120, 40});
+  AttachFieldBehaviour(year, QStringLiteral("effAnno"), 4, open, KeyFilter::Digits, TypingRule::None, nullptr, 0, true);
+  QWidget::setTabOrder(year, open);
+  return {year, open};
+}
+
 void DocumentEditor::buildStartPanel() {
   panAvvio = MakeCentredPanel(this, QStringLiteral("panAvvio"), {995, 692});
   const QColor navy(0x48, 0x3D, 0x8B);
@@ -422,14 +432,9 @@ void DocumentEditor::buildStartPanel() {
   MakePicture(panAvvio, QStringLiteral("imgLogo01"), {40, 30, 90, 90}, Picture(QLatin1String(kind_.marker)));
   MakePicture(panAvvio, QStringLiteral("imgLogo02"), {865, 30, 90, 90}, Picture(QLatin1String(kind_.marker)));
   MakePicture(panAvvio, QStringLiteral("icoOperatore"), {300, 250, 90, 90}, Picture(QStringLiteral("tecnico")));
-  MakeLabel(panAvvio, "lblApri", QStringLiteral("Indicare l'anno solare e premere Apri."), {410, 240, 420, 24},
-            Fonts::tahoma(14));
-  txtAnno = MakeEdit(panAvvio, QStringLiteral("txtAnno"), {410, 272, 150, 56}, Fonts::verdana(28, true));
-  auto* btnApri = MakeButton(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"), {580, 280, 120, 40});
-  // Digits only, cut to four characters; Enter moves to Apri without pressing it; Tab leaves.
-  AttachFieldBehaviour(txtAnno, QStringLiteral("effAnno"), 4, btnApri, KeyFilter::Digits, TypingRule::None, nullptr, 0,
-                       true);
-  setTabOrder(txtAnno, btnApri);
+  const YearEntry entry = MakeYearEntry(panAvvio, {410, 240});
+  txtAnno = entry.year;
+  QPushButton* btnApri = entry.open;
   auto* guida = MakeImage(panAvvio, QStringLiteral("imgGuida"), {410, 420, 48, 48}, Picture(QStringLiteral("guida")));
   auto* esci = MakeImage(panAvvio, QStringLiteral("imgEsci"), {480, 420, 48, 48}, Picture(QStringLiteral("esci")));
   lblFile = MakeHiddenLabel(panAvvio, QStringLiteral("lblFile"));

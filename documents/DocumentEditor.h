@@ -6,11 +6,14 @@
 // of five, the VAT rate, the totals, notes and the last box, pending or paid. A kind of document
 // gives its row of data (DocumentKind); the card, the record, the calculation, the fields and
 // the commands are the same for all.
+#include <QPoint>
+
 #include "common/ArchiveEditor.h"
 #include "documents/DocumentKind.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class DocumentEditor : public ArchiveEditor {
   Q_OBJECT
@@ -88,3 +91,12 @@ class DocumentEditor : public ArchiveEditor {
 
 // What a command of a window not built yet says.
 extern const char* const kNotAvailableText;
+
+// The year entry of a page that opens a yearly archive, its prompt's top-left at `at`: the
+// prompt, the year field (digits only, four at most, Enter moves to Apri without pressing it,
+// Tab leaves) and Apri.
+struct YearEntry {
+  QLineEdit* year;
+  QPushButton* open;
+};
+YearEntry MakeYearEntry(QWidget* page, QPoint at);

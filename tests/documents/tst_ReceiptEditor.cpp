@@ -112,7 +112,7 @@ class ReceiptEditor : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("year");
-    QTest::newRow("import") << "cmdImporta" << "frmImportaPreventivi" << "ricevute" << "ANNO";
+    QTest::newRow("import: it asks for its own year") << "cmdImporta" << "frmImportaPreventivi" << "ricevute" << "";
     QTest::newRow("month") << "cmdRiepMensile" << "frmRiepMensileRic" << "" << "2014";
     QTest::newRow("quarter") << "cmdRiepTrimestrale" << "frmRiepTrimestraleRic" << "" << "2014";
     QTest::newRow("year: it reads the editor's year itself") << "cmdRiepAnnuale" << "frmRiepAnnualeRic" << ""
@@ -131,7 +131,7 @@ class ReceiptEditor : public QObject {
     QWidget* owner = nullptr;
     env->ui.modalHandlers = {[&](QDialog* d) {
       givenMarker = Control<QLabel>(d, "lblMemory")->text();
-      givenYear = Control<QLabel>(d, "lblAnno")->text();
+      if (auto* year = d->findChild<QLabel*>("lblAnno")) givenYear = year->text();
       owner = d->parentWidget();
     }};
     ClickCommand(w, command);
