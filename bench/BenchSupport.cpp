@@ -47,6 +47,16 @@ void PrintAgainstRead(const SummaryReporter& reporter, const char* name, double 
               s <= read * limit ? "ok" : "OVER");
 }
 
+std::vector<char*> BenchArguments(int argc, char** argv, const char* option, int& count) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i)
+    if (QByteArray(argv[i]) == option && i + 1 < argc)
+      count = QByteArray(argv[++i]).toInt();
+    else
+      args.push_back(argv[i]);
+  return args;
+}
+
 void TimePlainRead(benchmark::State& state, const QString& archive, int recordSize) {
   const QString path = DataFolder::file(archive);
   int n = 0;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/UiServices.h"
 
@@ -32,6 +33,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 // The yardstick: every record of the archive read in order through the record-file layer.
 void TimePlainRead(benchmark::State& state, const QString& archive, int recordSize);
+
+// The arguments for the benchmark library: all but `option` and the number after it, which
+// goes into `count` (the size of the synthetic archive).
+std::vector<char*> BenchArguments(int argc, char** argv, const char* option, int& count);
 
 // The peak resident memory of this process, in kB.
 long PeakKilobytes();

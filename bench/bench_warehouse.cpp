@@ -83,12 +83,7 @@ int main(int argc, char** argv) {
     std::printf("%ld\n", PeakKilobytes());
     return 0;
   }
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i)
-    if (QByteArray(argv[i]) == "--articles" && i + 1 < argc)
-      gArticles = QByteArray(argv[++i]).toInt();
-    else
-      args.push_back(argv[i]);
+  std::vector<char*> args = BenchArguments(argc, argv, "--articles", gArticles);
   QTemporaryDir dir;
   DataFolder::setPath(dir.path());
   frmMenuRiepilogo = new TfrmMenuRiepilogo;

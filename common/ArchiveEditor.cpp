@@ -214,6 +214,10 @@ void ArchiveEditor::loadRecord(const Record& record, int position) {
   setPosition(position);
 }
 
+void ArchiveEditor::copyRecord(const Record& record, const CardLoadKeeps& keep) {
+  LoadRecordIntoCard(this, record, controlNames(), keep);
+}
+
 void ArchiveEditor::loadAt(RecordFile& file, int index) {
   file.seek(index);
   const Record r(layout_, file.read());

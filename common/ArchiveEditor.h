@@ -97,6 +97,9 @@ class ArchiveEditor : public SectionForm {
   // Loads a record read at `position` (from 1) into the card: what the arrows, the searches and
   // the lists do.
   void loadRecord(const Record& record, int position);
+  // Copies a record from elsewhere into the card as it stands: what `keep` names stays, and so
+  // do the position and the archive.
+  void copyRecord(const Record& record, const CardLoadKeeps& keep);
   Record cardRecord() const;
   const RecordLayout& layout() const { return layout_; }
   // The design's file in the data folder; a yearly archive gives the path of the year it opened.

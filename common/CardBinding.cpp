@@ -34,14 +34,16 @@ void setTextOf(QWidget* w, const QString& text) {
 }
 }  // namespace
 
-void LoadRecordIntoCard(QWidget* window, const Record& record, const ControlNameFor& rename) {
+void LoadRecordIntoCard(QWidget* window, const Record& record, const ControlNameFor& rename, const CardLoadKeeps& keep) {
   for (const PlacedField& f : record.layout().fields()) {
+    if (keep.fields.contains(f.name)) continue;
     QWidget* w = controlFor(window, f, rename);
     if (!w) continue;
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
       // Set from code: no click rule runs. A flag that reads neither Sì nor No loads unticked,
       // so no tick passes from the card shown before into this record.
-      box->setChecked(record.flag(f.name).value_or(false));
+      const std::optional<bool> flag = record.flag(f.name);
+      if (flag || !keep.undecidedFlags) box->setChecked(flag.value_or(false));
     } else {
       setTextOf(w, record.text(f.name));
     }

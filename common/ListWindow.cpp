@@ -278,13 +278,15 @@ void ListWindow::btnStampaClick() {
 void ListWindow::lstRecordsDblClick() {
   const int row = selectedRow();
   if (row >= 0) {
-    const int position = item(row).position;
+    const ListItem listed = item(row);
     try {
       RecordFile file(archivePath(), layout_.size());
-      file.seek(position - 1);
+      file.seek(listed.position - 1);
       const Record record(layout_, file.read());
       file.close();
-      pick(record, position);
+      if (design_.pickChecksLine && TrimText(line_.build(record)) != TrimText(listed.line))
+        throw AccessError("record changed since the list was made");
+      pick(record, listed.position);
     } catch (const AccessError&) {
       ShowPlain(this, QString::fromUtf8(kAccessFailureText));
     }

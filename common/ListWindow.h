@@ -62,6 +62,9 @@ struct ListWindowDesign {
   int lineFontSize = 11;  // Courier New, in points
   const char* printQuestion = nullptr;  // asked before printing; nullptr: the list's usual question
   bool fileOrder = false;  // the lines in the order of their records, not sorted
+  // The pick takes the record only when, read again, it still gives the line chosen; a record
+  // changed since the list was made is refused with the access text.
+  bool pickChecksLine = false;
 };
 
 class ListWindow : public DialogForm {

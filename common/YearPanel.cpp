@@ -1,6 +1,7 @@
 #include "common/YearPanel.h"
 
 #include <QLineEdit>
+#include <QPoint>
 
 #include "common/Controls.h"
 #include "common/FieldTable.h"
@@ -8,6 +9,19 @@
 #include "common/ImageControls.h"
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
+
+YearEntry MakeYearEntry(QWidget* page, QPoint at) {
+  MakeLabel(page, "lblApri", QStringLiteral("Indicare l'anno solare e premere Apri."), {at.x(), at.y(), 420, 24},
+            Fonts::tahoma(14));
+  YearEntry e{};
+  e.year = MakeEdit(page, QStringLiteral("txtAnno"), {at.x(), at.y() + 32, 150, 56}, Fonts::verdana(28, true));
+  e.open = MakeButton(page, QStringLiteral("btnApri"), QStringLiteral("Apri"), {at.x() + 170, at.y() + 40, 120, 40});
+  // Digits only, cut to four characters; Enter moves to Apri without pressing it; Tab leaves.
+  AttachFieldBehaviour(e.year, QStringLiteral("effAnno"), 4, e.open, KeyFilter::Digits, TypingRule::None, nullptr, 0,
+                       true);
+  QWidget::setTabOrder(e.year, e.open);
+  return e;
+}
 
 YearPanel BuildYearPanel(QWidget* window, const QString& heading, const QPixmap& logo) {
   YearPanel p{};
@@ -18,14 +32,9 @@ YearPanel BuildYearPanel(QWidget* window, const QString& heading, const QPixmap&
   MakePicture(p.panel, QStringLiteral("imgLogo01"), {40, 30, 90, 90}, logo);
   MakePicture(p.panel, QStringLiteral("imgLogo02"), {865, 30, 90, 90}, logo);
   MakePicture(p.panel, QStringLiteral("icoOperatore"), {300, 250, 90, 90}, Picture(QStringLiteral("tecnico")));
-  MakeLabel(p.panel, "lblApri", QStringLiteral("Indicare l'anno solare e premere Apri."), {410, 240, 420, 24},
-            Fonts::tahoma(14));
-  p.year = MakeEdit(p.panel, QStringLiteral("txtAnno"), {410, 272, 150, 56}, Fonts::verdana(28, true));
-  p.open = MakeButton(p.panel, QStringLiteral("btnApri"), QStringLiteral("Apri"), {580, 280, 120, 40});
-  // Digits only, cut to four characters; Enter moves to Apri without pressing it; Tab leaves.
-  AttachFieldBehaviour(p.year, QStringLiteral("effAnno"), 4, p.open, KeyFilter::Digits, TypingRule::None, nullptr, 0,
-                       true);
-  window->setTabOrder(p.year, p.open);
+  const YearEntry entry = MakeYearEntry(p.panel, {410, 240});
+  p.year = entry.year;
+  p.open = entry.open;
   p.help = MakeImage(p.panel, QStringLiteral("imgGuida"), {410, 420, 48, 48}, Picture(QStringLiteral("guida")));
   p.exit = MakeImage(p.panel, QStringLiteral("imgEsci"), {480, 420, 48, 48}, Picture(QStringLiteral("esci")));
   p.file = MakeHiddenLabel(p.panel, QStringLiteral("lblFile"));

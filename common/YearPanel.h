@@ -10,6 +10,7 @@ class ClickLabel;
 class CommandButton;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QPixmap;
 class QWidget;
 
@@ -21,6 +22,14 @@ struct YearPanel {
   ClickLabel* exit;     // imgEsci
   QLabel* file;         // lblFile
 };
+// The year entry of a page that opens a yearly archive, its prompt's top-left at `at`: the
+// prompt, the year field and Apri.
+struct YearEntry {
+  QLineEdit* year;
+  CommandButton* open;
+};
+YearEntry MakeYearEntry(QWidget* page, QPoint at);
+
 // Builds the panel in `window`; the caller wires the commands.
 YearPanel BuildYearPanel(QWidget* window, const QString& heading, const QPixmap& logo);
 

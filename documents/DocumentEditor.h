@@ -6,11 +6,14 @@
 // of five, the VAT rate, the totals, notes and the last box, pending or paid. A kind of document
 // gives its row of data (DocumentKind); the card, the record, the calculation, the fields and
 // the commands are the same for all.
+#include <QPoint>
+
 #include "common/ArchiveEditor.h"
 #include "documents/DocumentKind.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // The summaries of a kind that has them: each opener makes its window over the editor, the
 // monthly and quarterly told the year (SummaryWindows in DocumentHandOffs.h builds them).
@@ -103,3 +106,4 @@ class DocumentEditor : public ArchiveEditor {
 
 // What a command of a window not built yet says.
 extern const char* const kNotAvailableText;
+

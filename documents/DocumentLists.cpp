@@ -4,8 +4,19 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QLineEdit>
+
 #include "common/ArchiveEditor.h"
+#include "common/Controls.h"
+#include "common/DataFolder.h"
+#include "common/Fonts.h"
+#include "common/ImageControls.h"
+#include "common/TextRoutines.h"
+#include "common/UiServices.h"
 #include "common/WindowSet.h"
+#include "common/YearPanel.h"
+#include "documents/DocumentEditor.h"
 #include "documents/DocumentRecord.h"
 
 namespace {
@@ -44,6 +55,10 @@ struct DocumentListTables {
                        .line = line, .landscape = true,
                        .printQuestion = "Si vuole stampare il presente riepilogo?"},
               .instructions = StandardSearchInstructions(), .criteria = criteria};
+    quoteImport = search;
+    quoteImport.list.objectName = "frmImportaPreventivi";
+    quoteImport.list.caption = " Importa dati da preventivo in archivio";
+    quoteImport.list.pickChecksLine = true;
     pending = {.objectName = words.pendingWindow, .caption = words.pendingCaption,
                .printTitle = words.pendingCaption, .record = kDocumentRecord, .archiveFile = "", .line = line,
                .listedFlag = kFlagField, .landscape = true, .printQuestion = "Si vuole stampare il presente elenco?",
@@ -53,6 +68,7 @@ struct DocumentListTables {
   std::vector<LinePiece> line;
   std::vector<SearchCriterion> criteria;
   SearchWindowDesign search{};
+  SearchWindowDesign quoteImport{};
   ListWindowDesign pending{};
 };
 
@@ -66,14 +82,88 @@ std::span<const LinePiece> DocumentListLine(const DocumentKind& kind) {
   return DesignTables<DocumentListTables>(kind).line;
 }
 
-DocumentSearch::DocumentSearch(const DocumentKind& kind, QWidget* owner)
-    : SearchWindow(DesignTables<DocumentListTables>(kind).search, owner),
+DocumentSearch::DocumentSearch(const DocumentKind& kind, QWidget* owner, DocumentSearchUse use)
+    : SearchWindow(use == DocumentSearchUse::QuoteImport ? DesignTables<DocumentListTables>(kind).quoteImport
+                                                         : DesignTables<DocumentListTables>(kind).search,
+                   owner),
       kind_(kind),
-      editor_{kind.marker, kind.objectName, {}, true} {}
+      use_(use),
+      editor_{kind.marker, kind.objectName, {}, true} {
+  if (use_ == DocumentSearchUse::QuoteImport) buildYearPage();
+}
 
-QString DocumentSearch::archivePath() const { return EditorArchive(kind_); }
+void DocumentSearch::buildYearPage() {
+  panAnno = MakeCentredPanel(this, QStringLiteral("panAnno"), {833, 529});
+  panAnno->setAutoFillBackground(true);
+  panAnno->setPalette(panContainer->palette());
+  const QColor navy(0x1F, 0x3A, 0x7A);
+  MakeLabel(panAnno, "lblTitoloAnno", QStringLiteral("Importa dati da archivio annuale preventivi."), {16, 16, 801, 40},
+            Fonts::verdana(20, true), navy)
+      ->setAlignment(Qt::AlignCenter);
+  // The two bars: white words on the title's colour, across the page.
+  const auto bar = [&](const char* name, const QString& text, int y) {
+    QLabel* l = MakeLabel(panAnno, QString::fromLatin1(name), text, {16, y, 801, 30}, Fonts::tahoma(12, true), Qt::white);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, navy);
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignCenter);
+  };
+  bar("lblBarra01", QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un preventivo."),
+      76);
+  MakePicture(panAnno, QStringLiteral("imgPreventivi"), {170, 170, 90, 90}, Picture(QLatin1String(kind_.marker)));
+  const YearEntry entry = MakeYearEntry(panAnno, {290, 160});
+  txtAnno = entry.year;
+  QPushButton* btnApri = entry.open;
+  bar("lblBarra02", QString::fromUtf8("N.B. Ciascun documento può importare i dati da un solo preventivo."), 320);
+  auto* btnClose = MakeButton(panAnno, QStringLiteral("btnClose"), QStringLiteral("Chiudi"), {16, 489, 127, 32});
+  // Searching needs a year first.
+  MakeButton(panAnno, QStringLiteral("btnCercaAnno"), QStringLiteral("Cerca"), {690, 489, 127, 32})->setEnabled(false);
+  lblFile = MakeHiddenLabel(panAnno, QStringLiteral("lblFile"));
+  panAvvio->hide();
+  panAnno->raise();
+  connect(btnApri, &QPushButton::clicked, this, [this] { btnApriClick(); });
+  connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+}
 
-void DocumentSearch::pick(const Record& record, int position) { PickFill({&editor_, 1}, callerMarker(), record, position); }
+void DocumentSearch::FormShow() {
+  SearchWindow::FormShow();
+  if (use_ != DocumentSearchUse::QuoteImport) return;
+  txtAnno->setText(Ui().today().toString(QStringLiteral("yyyy")));
+  txtAnno->setFocus();
+}
+
+void DocumentSearch::btnApriClick() {
+  const std::optional<QString> year = TypedYear(this, txtAnno);
+  if (!year) return;
+  // The archive is made by the search that first opens it, not here.
+  lblFile->setText(DataFolder::file(*year + QLatin1String(kind_.extension)));
+  panAnno->hide();
+  panAvvio->show();
+  control(QString::fromLatin1(search_.criteria.front().edit))->setFocus();
+}
+
+QString DocumentSearch::archivePath() const {
+  return use_ == DocumentSearchUse::QuoteImport ? TrimText(lblFile->text()) : EditorArchive(kind_);
+}
+
+void DocumentSearch::pick(const Record& record, int position) {
+  if (use_ == DocumentSearchUse::QuoteImport)
+    QuoteImportFill(callerMarker(), record);
+  else
+    PickFill({&editor_, 1}, callerMarker(), record, position);
+}
+
+void QuoteImportFill(const QString& marker, const Record& quote) {
+  for (const DocumentKind* kind : {&kReceiptKind, &kInvoiceKind}) {
+    if (marker != QLatin1String(kind->marker)) continue;
+    // The document keeps its own number, date and last flag; a row's box keeps its tick when
+    // the quote's flag reads neither Sì nor No.
+    if (auto* editor = qobject_cast<DocumentEditor*>(WindowSet::find(QString::fromLatin1(kind->objectName))))
+      editor->copyRecord(quote, {{QStringLiteral("NumFatt"), QStringLiteral("Data"), QString::fromLatin1(kFlagField)}, true});
+    return;
+  }
+}
 
 DocumentPendingList::DocumentPendingList(const DocumentKind& kind, QWidget* owner)
     : ListWindow(DesignTables<DocumentListTables>(kind).pending, owner), kind_(kind) {}

@@ -1,4 +1,4 @@
 #include "documents/TfrmImportaPreventivi.h"
 
 TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget* owner)
-    : DocumentToolPlaceholder(QStringLiteral("frmImportaPreventivi"), QStringLiteral(" Importa dati da preventivo in archivio"), owner) {}
+    : DocumentSearch(kQuoteKind, owner, DocumentSearchUse::QuoteImport) {}

@@ -142,7 +142,7 @@ class ReceiptEditor : public QObject {
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("year");
     // The window: the import, or the kind's summary of that period.
-    QTest::newRow("import") << "cmdImporta" << "frmImportaPreventivi" << "marker" << "ANNO";
+    QTest::newRow("import: it asks for its own year") << "cmdImporta" << "frmImportaPreventivi" << "marker" << "";
     QTest::newRow("month") << "cmdRiepMensile" << "monthly" << "" << "2014";
     QTest::newRow("quarter") << "cmdRiepTrimestrale" << "quarterly" << "" << "2014";
     QTest::newRow("year: it reads the editor's year itself") << "cmdRiepAnnuale" << "annual" << "" << "ANNO";
@@ -164,7 +164,7 @@ class ReceiptEditor : public QObject {
     QWidget* owner = nullptr;
     env->ui.modalHandlers = {[&](QDialog* d) {
       givenMarker = Control<QLabel>(d, "lblMemory")->text();
-      givenYear = Control<QLabel>(d, "lblAnno")->text();
+      if (auto* year = d->findChild<QLabel*>("lblAnno")) givenYear = year->text();
       owner = d->parentWidget();
     }};
     ClickCommand(w, command);
