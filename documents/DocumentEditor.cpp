@@ -299,15 +299,6 @@ struct DocumentTables {
   std::vector<NumericFieldDesign> rowNumbers;
   ArchiveEditorDesign design{};
 };
-
-// The commands every editor of the family carries out itself; the other commands of a kind's
-// bar open windows that are not built yet.
-bool standardCommand(const QString& name) {
-  static const QStringList names{"cmdNuovo",   "cmdSalva",   "cmdPrimo",   "cmdIndietro",  "cmdAvanti",
-                                 "cmdUltimo",  "cmdGuida",   "cmdEsci",    "cmdStampa",    "cmdTrova",
-                                 "cmdSospese", "cmdEsporta", "cmdNumerazione"};
-  return names.contains(name);
-}
 }  // namespace
 
 DocumentEditor::DocumentEditor(const DocumentKind& kind, const DocumentSummaries& summaries)
@@ -460,15 +451,6 @@ void DocumentEditor::wireCommands() {
   };
   for (const auto& [name, handler] : ownHandlers)
     if (kind_.ownsCommand(QLatin1String(name))) onClick(name, [this, handler] { (this->*handler)(); });
-  // The windows of the document tools are not built yet: their commands say so.
-  QStringList notBuilt;
-  for (const CommandDesign& c : kind_.commands) {
-    const QString name = QString::fromLatin1(c.name);
-    if (c.caption && name != QLatin1String("lblPosizione") && !standardCommand(name) && !kind_.ownsCommand(name))
-      notBuilt << name;
-  }
-  for (const QString& name : notBuilt)
-    onClick(name.toLatin1().constData(), [this] { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); });
 }
 
 QString DocumentEditor::archivePath() const { return TrimText(lblFile->text()); }

@@ -219,6 +219,26 @@ class QuoteImport : public QObject {
     QCOMPARE(env->readFile(year + ".pre"), bytes);
   }
 
+  // A year's archive that cannot be read: the access text, and the criteria stay as typed.
+  void anArchiveThatCannotBeReadKeepsTheCriteria() {
+    QVERIFY(QDir(env->path("")).mkdir("2013.pre"));
+    QWidget* w = OpenDocumentEditor(Receipts(), "2014");
+    bool criteriaShown = false, listShown = true;
+    QString client;
+    runImport(w, [&](SearchWindow* s) {
+      SetTextOf(s->control("txtAnno"), "2013");
+      QTest::mouseClick(s->control<QPushButton>("btnApri"), Qt::LeftButton);
+      RunSearch(s, {{"txtCliente", "Rossi"}});
+      criteriaShown = s->control("panAvvio")->isVisible();
+      listShown = s->control("panContainer")->isVisible();
+      client = s->control<QLineEdit>("txtCliente")->text();
+    });
+    QCOMPARE(env->ui.lastText(), kAccess);
+    QVERIFY(criteriaShown);
+    QVERIFY(!listShown);
+    QCOMPARE(client, QString("Rossi"));
+  }
+
   // A quote cut from the archive or changed since the search is not copied: the access text, the
   // window closed, the editor as it was.
   void aQuoteGoneSinceTheSearchIsNotCopied_data() {
