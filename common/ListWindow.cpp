@@ -75,6 +75,13 @@ void SortListItems(std::vector<ListItem>& items) {
   items = std::move(sorted);
 }
 
+void WarnLeftOutRecords(QWidget* owner, int count) {
+  if (count <= 0) return;
+  ShowWarning(owner, QStringLiteral("Attenzione: %1 schede non sono state considerate perché contengono valori non "
+                                    "numerici.")
+                         .arg(count));
+}
+
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(items_.size()); }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
@@ -161,6 +168,14 @@ ListWindow::ListWindow(const ListWindowDesign& design, QWidget* owner)
   connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
   connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
   centerOnScreen();
+}
+
+void ListWindow::showOnlyCommands(const QString& printCaption) {
+  control(QStringLiteral("lblRigo03"))->hide();
+  btnChiudi->setObjectName(QStringLiteral("btnEsci"));
+  btnChiudi->setText(QStringLiteral("Esci"));
+  btnStampa->setText(printCaption);
+  btnStampa->setGeometry(647, 489, 170, 32);
 }
 
 QString& ListWindow::lastFind() const {

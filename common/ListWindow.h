@@ -32,6 +32,10 @@ bool ListLineLess(const QString& a, const QString& b);
 // Sorts in that order; equal lines keep the order they came in (file order).
 void SortListItems(std::vector<ListItem>& items);
 
+// Warns that `count` records (more than none) were left out of a list and its totals for holding
+// a number that is not one.
+void WarnLeftOutRecords(QWidget* owner, int count);
+
 // The lines of a list box, in list order.
 class ListModel : public QAbstractListModel {
   Q_OBJECT
@@ -87,6 +91,10 @@ class ListWindow : public DialogForm {
 
   void FormShow() override;
   void FormClose() override;
+
+  // The frame of a list whose lines load nothing: no line about the pick, "Esci" for "Chiudi"
+  // (btnEsci), the print command with its own caption.
+  void showOnlyCommands(const QString& printCaption);
 
   virtual QString archivePath() const;
   // Whether a self-filling list takes a record: its flag reads exactly "Sì" after trimming.

@@ -4,7 +4,6 @@
 
 #include "common/ArchiveEditor.h"
 #include "common/NumberText.h"
-#include "warehouse/ArticleLists.h"
 #include "warehouse/ArticleRecord.h"
 #include "warehouse/TfrmMagazzino.h"
 

@@ -112,17 +112,21 @@ class ReceiptEditor : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("year");
-    QTest::newRow("import") << "cmdImporta" << "frmImportaPreventivi" << "ricevute" << "ANNO";
-    QTest::newRow("month") << "cmdRiepMensile" << "frmRiepMensileRic" << "" << "2014";
-    QTest::newRow("quarter") << "cmdRiepTrimestrale" << "frmRiepTrimestraleRic" << "" << "2014";
-    QTest::newRow("year: it reads the editor's year itself") << "cmdRiepAnnuale" << "frmRiepAnnualeRic" << ""
-                                                              << "ANNO";
+    QTest::addColumn<bool>("readsArchive");
+    QTest::newRow("import") << "cmdImporta" << "frmImportaPreventivi" << "ricevute" << "ANNO" << false;
+    QTest::newRow("month") << "cmdRiepMensile" << "frmRiepMensileRic" << "" << "2014" << false;
+    QTest::newRow("quarter") << "cmdRiepTrimestrale" << "frmRiepTrimestraleRic" << "" << "2014" << false;
+    // The annual summary has no lblAnno: it reads the editor's year itself and lists the year at
+    // once, creating the missing archive empty.
+    QTest::newRow("year: it reads the editor's year itself") << "cmdRiepAnnuale" << "frmRiepAnnualeRic" << "" << ""
+                                                              << true;
   }
   void theOwnCommandsOpenTheirWindows() {
     QFETCH(QString, command);
     QFETCH(QString, window);
     QFETCH(QString, marker);
     QFETCH(QString, year);
+    QFETCH(bool, readsArchive);
     w = OpenReceipts("2014");
     set("txtQuant03", "2");
     set("txtPrezzo03", "1,2,3");
@@ -130,8 +134,8 @@ class ReceiptEditor : public QObject {
     QString givenMarker, givenYear;
     QWidget* owner = nullptr;
     env->ui.modalHandlers = {[&](QDialog* d) {
-      givenMarker = Control<QLabel>(d, "lblMemory")->text();
-      givenYear = Control<QLabel>(d, "lblAnno")->text();
+      if (auto* label = d->findChild<QLabel*>("lblMemory")) givenMarker = label->text();
+      if (auto* label = d->findChild<QLabel*>("lblAnno")) givenYear = label->text();
       owner = d->parentWidget();
     }};
     ClickCommand(w, command);
@@ -143,7 +147,7 @@ class ReceiptEditor : public QObject {
     QVERIFY(env->ui.messages.isEmpty());
     QCOMPARE(text("txtPrezzo03"), QString("1,2,3"));
     QCOMPARE(text("txtTotFattura"), QString("9,99"));
-    QVERIFY(!env->exists("2014.ric"));
+    QCOMPARE(env->exists("2014.ric"), readsArchive);
   }
 
   // A receipt as the file holds it, byte for byte; read back and saved again, the file stays.

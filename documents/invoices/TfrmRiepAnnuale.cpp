@@ -1,0 +1,3 @@
+#include "documents/invoices/TfrmRiepAnnuale.h"
+
+TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* owner) : DocumentSummary(kInvoiceSummaries, SummaryPeriod::Year, owner) {}

@@ -1,0 +1,3 @@
+#include "documents/invoices/TfrmRiepMensile.h"
+
+TfrmRiepMensile::TfrmRiepMensile(QWidget* owner) : DocumentSummary(kInvoiceSummaries, SummaryPeriod::Month, owner) {}
