@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/DataFolder.h"
+#include "common/NumberText.h"
 #include "common/RecordFile.h"
 
 MessageAnswer BenchUi::message(QWidget*, MessageKind kind, const QString& text) {
@@ -38,6 +39,20 @@ long PeakOfOwnProcess(const QString& folder) {
     pclose(peak);
   }
   return kilobytes;
+}
+
+std::vector<char*> BenchArguments(int argc, char** argv, const char* option, int& value) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i)
+    if (QByteArray(argv[i]) == option && i + 1 < argc)
+      value = QByteArray(argv[++i]).toInt();
+    else
+      args.push_back(argv[i]);
+  return args;
+}
+
+QString EuroTotalText(const Decimal& sum) {
+  return QStringLiteral("€ ") + PadMoneyText(NumberToText(RoundToDecimals(sum, 4)));
 }
 
 void PrintAgainstRead(const SummaryReporter& reporter, const char* name, double read, double limit) {

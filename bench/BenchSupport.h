@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <map>
+#include <vector>
 #include <string>
 #include <vector>
 
+#include "common/Decimal.h"
 #include "common/UiServices.h"
 
 class BenchUi : public UiServices {
@@ -43,5 +45,10 @@ long PeakKilobytes();
 // Runs this executable again with "--peak FOLDER" and returns the number it prints (the peak
 // memory of whatever it did alone), 0 when that fails.
 long PeakOfOwnProcess(const QString& folder);
+// The arguments for the benchmark library: argv without `option` and the number after it, which
+// goes into `value`.
+std::vector<char*> BenchArguments(int argc, char** argv, const char* option, int& value);
+// A total as the windows show an exact sum: "€ " and the sum to 4 decimals, completed to cents.
+QString EuroTotalText(const Decimal& sum);
 // One summary line: the time of `name` against the plain read and the target factor.
 void PrintAgainstRead(const SummaryReporter& reporter, const char* name, double readSeconds, double limit);

@@ -67,7 +67,6 @@ void Export(benchmark::State& state) {
   state.counters["bytes"] = double(QFileInfo(DataFolder::file(QStringLiteral("Magazzino.xls"))).size());
 }
 
-QString TotalText(const Decimal& sum) { return QStringLiteral("€ ") + PadMoneyText(NumberToText(RoundToDecimals(sum, 4))); }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,11 +109,12 @@ int main(int argc, char** argv) {
   PrintAgainstRead(reporter, "Export", read, 10);
   std::printf("%-20s %8.1f MB  (target: under 400 MB)  %s\n", "Export peak memory", kilobytes / 1024.0,
               kilobytes > 0 && kilobytes < 400 * 1024 ? "ok" : "OVER");
-  const bool all = gTotals[0] == TotalText(gGenerated.total), one = gTotals[1] == TotalText(gGenerated.typeTotal);
-  std::printf("%-20s %s, generator %s: %s\n", "Total, all", qPrintable(gTotals[0]), qPrintable(TotalText(gGenerated.total)),
-              all ? "equal" : "DIFFERENT");
+  const bool all = gTotals[0] == EuroTotalText(gGenerated.total);
+  const bool one = gTotals[1] == EuroTotalText(gGenerated.typeTotal);
+  std::printf("%-20s %s, generator %s: %s\n", "Total, all", qPrintable(gTotals[0]),
+              qPrintable(EuroTotalText(gGenerated.total)), all ? "equal" : "DIFFERENT");
   std::printf("%-20s %s (%d articles of %s), generator %s: %s\n", "Total, one type", qPrintable(gTotals[1]),
-              gGenerated.typeCount, qPrintable(gGenerated.type), qPrintable(TotalText(gGenerated.typeTotal)),
+              gGenerated.typeCount, qPrintable(gGenerated.type), qPrintable(EuroTotalText(gGenerated.typeTotal)),
               one ? "equal" : "DIFFERENT");
   delete frmMenuRiepilogo;
   return all && one ? 0 : 1;

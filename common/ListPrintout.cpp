@@ -61,16 +61,21 @@ void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines
       y += h;
     }
     QFont footer = Fonts::forPaper(Fonts::courierNew(12, true), 12, dpi);
-    if (!options.closingLine.isEmpty()) {
-      // The closing line where the footer would stand, the footer two steps below it: both on
-      // this page, or both on the next.
-      if (y + 3 * h + h > pageHeight - 200) {
+    QStringList closing = options.closingLines;
+    if (!options.closingLine.isEmpty()) closing << options.closingLine;
+    if (!closing.isEmpty()) {
+      // The closing lines where the footer would stand, two steps apart, the footer two steps
+      // below the last: all on this page, or all on the next.
+      const int block = 2 * h * int(closing.size()) + 2 * h;
+      if (y + block > pageHeight - 200) {
         printer.newPage();
-        y = h;  // the closing line at 2h, where the lines of a new page start
+        y = h;  // the first closing line at 2h, where the lines of a new page start
       }
       p.setFont(footer);
-      draw(200, y + h, options.closingLine);
-      y += 2 * h;
+      for (const QString& line : closing) {
+        draw(200, y + h, line);
+        y += 2 * h;
+      }
     }
     footer.setUnderline(true);
     p.setFont(footer);

@@ -14,11 +14,13 @@ void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines
 // What a list's printout may do otherwise: its own question, the empty-list notice as an
 // information notice, and a closing line (a total) in 12-point bold where the footer would stand,
 // the footer two line steps below it; the two go to a new page together when the page has no
-// room for both.
+// room for both. A block of closing lines (several totals) stands the same way, two line steps
+// apart, and moves to a new page whole with the footer.
 struct ListPrintoutOptions {
   QString question = QString::fromUtf8(kPrintListQuestion);
   bool informationNotice = false;
   bool landscape = false;
   QString closingLine;
+  QStringList closingLines;  // before closingLine, when both are given
 };
 void ListPrintout(QWidget* owner, const QString& title, const QStringList& lines, const ListPrintoutOptions& options);

@@ -163,6 +163,14 @@ ListWindow::ListWindow(const ListWindowDesign& design, QWidget* owner)
   centerOnScreen();
 }
 
+void ListWindow::showOnlyCommands(const QString& printCaption) {
+  control(QStringLiteral("lblRigo03"))->hide();
+  btnChiudi->setObjectName(QStringLiteral("btnEsci"));
+  btnChiudi->setText(QStringLiteral("Esci"));
+  btnStampa->setText(printCaption);
+  btnStampa->setGeometry(647, 489, 170, 32);
+}
+
 QString& ListWindow::lastFind() const {
   static QHash<QString, QString> byClass;
   return byClass[QString::fromLatin1(metaObject()->className())];

@@ -91,6 +91,10 @@ class ListWindow : public DialogForm {
   void FormShow() override;
   void FormClose() override;
 
+  // The frame of a list whose lines load nothing: no line about the pick, "Esci" for "Chiudi"
+  // (btnEsci), the print command with its own caption.
+  void showOnlyCommands(const QString& printCaption);
+
   virtual QString archivePath() const;
   // Whether a self-filling list takes a record: its flag reads exactly "Sì" after trimming.
   virtual bool listed(const Record& record) const;

@@ -34,11 +34,7 @@ const QString kAllArticles = QStringLiteral("Tutti gli articoli in magazzino.");
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ListWindow(kDesign, owner) {
   // The list window's frame with the inventory's own commands: no pick, so no line about it.
-  control(QStringLiteral("lblRigo03"))->hide();
-  btnChiudi->setObjectName(QStringLiteral("btnEsci"));
-  btnChiudi->setText(QStringLiteral("Esci"));
-  btnStampa->setText(QStringLiteral("Stampa inventario"));
-  btnStampa->setGeometry(647, 489, 170, 32);
+  showOnlyCommands(QStringLiteral("Stampa inventario"));
   lstRecords->setGeometry(16, 148, 801, 252);
 
   const QFont caption = Fonts::tahoma(12);

@@ -1,4 +1,3 @@
 #include "documents/invoices/TfrmRiepAnnuale.h"
 
-TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* owner)
-    : DocumentToolPlaceholder(QStringLiteral("frmRiepAnnuale"), QStringLiteral(" Velontra Pro - Riepilogo annuale fatture emesse"), owner) {}
+TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* owner) : DocumentSummary(kInvoiceSummaries, SummaryPeriod::Year, owner) {}

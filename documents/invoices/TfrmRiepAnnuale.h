@@ -1,8 +1,8 @@
 #pragma once
-#include "documents/DocumentToolPlaceholder.h"
+#include "documents/DocumentSummary.h"
 
 // The annual summary of the invoices; it reads the year from the invoice editor itself.
-class TfrmRiepAnnuale : public DocumentToolPlaceholder {
+class TfrmRiepAnnuale : public DocumentSummary {
   Q_OBJECT
  public:
   explicit TfrmRiepAnnuale(QWidget* owner);

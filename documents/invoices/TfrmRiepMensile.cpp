@@ -1,4 +1,3 @@
 #include "documents/invoices/TfrmRiepMensile.h"
 
-TfrmRiepMensile::TfrmRiepMensile(QWidget* owner)
-    : DocumentToolPlaceholder(QStringLiteral("frmRiepMensile"), QStringLiteral(" Velontra Pro - Riepilogo mensile fatture emesse"), owner) {}
+TfrmRiepMensile::TfrmRiepMensile(QWidget* owner) : DocumentSummary(kInvoiceSummaries, SummaryPeriod::Month, owner) {}

@@ -1,8 +1,8 @@
 #pragma once
-#include "documents/DocumentToolPlaceholder.h"
+#include "documents/DocumentSummary.h"
 
 // The monthly summary of the invoices of the year in lblAnno.
-class TfrmRiepMensile : public DocumentToolPlaceholder {
+class TfrmRiepMensile : public DocumentSummary {
   Q_OBJECT
  public:
   explicit TfrmRiepMensile(QWidget* owner);

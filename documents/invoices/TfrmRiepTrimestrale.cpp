@@ -1,4 +1,3 @@
 #include "documents/invoices/TfrmRiepTrimestrale.h"
 
-TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget* owner)
-    : DocumentToolPlaceholder(QStringLiteral("frmRiepTrimestrale"), QStringLiteral(" Velontra Pro - Riepilogo trimestrale fatture emesse"), owner) {}
+TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget* owner) : DocumentSummary(kInvoiceSummaries, SummaryPeriod::Quarter, owner) {}

@@ -1,8 +1,8 @@
 #pragma once
-#include "documents/DocumentToolPlaceholder.h"
+#include "documents/DocumentSummary.h"
 
 // The quarterly summary of the invoices of the year in lblAnno.
-class TfrmRiepTrimestrale : public DocumentToolPlaceholder {
+class TfrmRiepTrimestrale : public DocumentSummary {
   Q_OBJECT
  public:
   explicit TfrmRiepTrimestrale(QWidget* owner);

@@ -1,4 +1,3 @@
 #include "documents/receipts/TfrmRiepAnnualeRic.h"
 
-TfrmRiepAnnualeRic::TfrmRiepAnnualeRic(QWidget* owner)
-    : DocumentToolPlaceholder(QStringLiteral("frmRiepAnnualeRic"), QStringLiteral(" Velontra Pro - Riepilogo annuale ricevute emesse"), owner) {}
+TfrmRiepAnnualeRic::TfrmRiepAnnualeRic(QWidget* owner) : DocumentSummary(kReceiptSummaries, SummaryPeriod::Year, owner) {}

@@ -1,8 +1,8 @@
 #pragma once
-#include "documents/DocumentToolPlaceholder.h"
+#include "documents/DocumentSummary.h"
 
 // The annual summary of the receipts; it reads the year from the receipt editor itself.
-class TfrmRiepAnnualeRic : public DocumentToolPlaceholder {
+class TfrmRiepAnnualeRic : public DocumentSummary {
   Q_OBJECT
  public:
   explicit TfrmRiepAnnualeRic(QWidget* owner);

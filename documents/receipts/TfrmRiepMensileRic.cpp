@@ -1,4 +1,3 @@
 #include "documents/receipts/TfrmRiepMensileRic.h"
 
-TfrmRiepMensileRic::TfrmRiepMensileRic(QWidget* owner)
-    : DocumentToolPlaceholder(QStringLiteral("frmRiepMensileRic"), QStringLiteral(" Velontra Pro - Riepilogo mensile ricevute emesse"), owner) {}
+TfrmRiepMensileRic::TfrmRiepMensileRic(QWidget* owner) : DocumentSummary(kReceiptSummaries, SummaryPeriod::Month, owner) {}

@@ -1,8 +1,8 @@
 #pragma once
-#include "documents/DocumentToolPlaceholder.h"
+#include "documents/DocumentSummary.h"
 
 // The monthly summary of the receipts of the year in lblAnno.
-class TfrmRiepMensileRic : public DocumentToolPlaceholder {
+class TfrmRiepMensileRic : public DocumentSummary {
   Q_OBJECT
  public:
   explicit TfrmRiepMensileRic(QWidget* owner);

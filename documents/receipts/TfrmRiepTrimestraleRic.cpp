@@ -1,4 +1,3 @@
 #include "documents/receipts/TfrmRiepTrimestraleRic.h"
 
-TfrmRiepTrimestraleRic::TfrmRiepTrimestraleRic(QWidget* owner)
-    : DocumentToolPlaceholder(QStringLiteral("frmRiepTrimestraleRic"), QStringLiteral(" Velontra Pro - Riepilogo trimestrale ricevute emesse"), owner) {}
+TfrmRiepTrimestraleRic::TfrmRiepTrimestraleRic(QWidget* owner) : DocumentSummary(kReceiptSummaries, SummaryPeriod::Quarter, owner) {}

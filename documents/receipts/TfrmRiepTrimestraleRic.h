@@ -1,8 +1,8 @@
 #pragma once
-#include "documents/DocumentToolPlaceholder.h"
+#include "documents/DocumentSummary.h"
 
 // The quarterly summary of the receipts of the year in lblAnno.
-class TfrmRiepTrimestraleRic : public DocumentToolPlaceholder {
+class TfrmRiepTrimestraleRic : public DocumentSummary {
   Q_OBJECT
  public:
   explicit TfrmRiepTrimestraleRic(QWidget* owner);

@@ -141,17 +141,22 @@ class ReceiptEditor : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("year");
-    // The window: the import, or the kind's summary of that period.
-    QTest::newRow("import: it asks for its own year") << "cmdImporta" << "frmImportaPreventivi" << "marker" << "";
-    QTest::newRow("month") << "cmdRiepMensile" << "monthly" << "" << "2014";
-    QTest::newRow("quarter") << "cmdRiepTrimestrale" << "quarterly" << "" << "2014";
-    QTest::newRow("year: it reads the editor's year itself") << "cmdRiepAnnuale" << "annual" << "" << "ANNO";
+    QTest::addColumn<bool>("readsArchive");
+    // The window: the import, or the kind's summary of that period. The annual summary has no
+    // lblAnno: it reads the editor's year itself and lists the year at once, creating the missing
+    // archive empty.
+    QTest::newRow("import: it asks for its own year") << "cmdImporta" << "frmImportaPreventivi" << "marker" << ""
+                                                       << false;
+    QTest::newRow("month") << "cmdRiepMensile" << "monthly" << "" << "2014" << false;
+    QTest::newRow("quarter") << "cmdRiepTrimestrale" << "quarterly" << "" << "2014" << false;
+    QTest::newRow("year: it reads the editor's year itself") << "cmdRiepAnnuale" << "annual" << "" << "" << true;
   }
   void theOwnCommandsOpenTheirWindows() {
     QFETCH(QString, command);
     QFETCH(QString, window);
     QFETCH(QString, marker);
     QFETCH(QString, year);
+    QFETCH(bool, readsArchive);
     const QMap<QString, QString> summaries{
         {"monthly", Paid().monthly}, {"quarterly", Paid().quarterly}, {"annual", Paid().annual}};
     window = summaries.value(window, window);
@@ -163,8 +168,8 @@ class ReceiptEditor : public QObject {
     QString givenMarker, givenYear;
     QWidget* owner = nullptr;
     env->ui.modalHandlers = {[&](QDialog* d) {
-      givenMarker = Control<QLabel>(d, "lblMemory")->text();
-      if (auto* year = d->findChild<QLabel*>("lblAnno")) givenYear = year->text();
+      if (auto* label = d->findChild<QLabel*>("lblMemory")) givenMarker = label->text();
+      if (auto* label = d->findChild<QLabel*>("lblAnno")) givenYear = label->text();
       owner = d->parentWidget();
     }};
     ClickCommand(w, command);
@@ -176,7 +181,7 @@ class ReceiptEditor : public QObject {
     QVERIFY(env->ui.messages.isEmpty());
     QCOMPARE(text("txtPrezzo03"), QString("1,2,3"));
     QCOMPARE(text("txtTotFattura"), QString("9,99"));
-    QVERIFY(!env->exists(Archive()));
+    QCOMPARE(env->exists(Archive()), readsArchive);
   }
 
   // A document as the file holds it, byte for byte; read back and saved again, the file stays.
