@@ -50,7 +50,10 @@ IncomeChartView::IncomeChartView(QWidget* parent) : QChartView(parent), chart_(n
   // The legend is drawn here, the same for bars and pie: the chart's own has no heading and
   // would lose the months a pie has no slice for.
   chart_->legend()->hide();
+  // The view made a chart of its own and gives up ownership of it on the swap.
+  QChart* const made = chart();
   setChart(chart_);
+  delete made;
 
   const QFont legendFont = Fonts::verdana(11);
   QFont headFont = Fonts::verdana(11, true);

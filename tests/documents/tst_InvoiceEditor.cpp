@@ -182,7 +182,8 @@ class InvoiceEditor : public QObject {
                            << "Visualizza il riepilogo mensile delle fatture emesse.";
     QTest::newRow("quarter") << "cmdRiepTrimestrale" << 0 << "frmRiepTrimestrale" << QStringList{"lblAnno=2015"}
                              << "Visualizza il riepilogo trimestrale delle fatture emesse.";
-    QTest::newRow("year") << "cmdRiepAnnuale" << 0 << "frmRiepAnnuale" << QStringList{"lblAnno=ANNO"}
+    // The annual summary is told nothing: it reads the editor's year itself.
+    QTest::newRow("year") << "cmdRiepAnnuale" << 0 << "frmRiepAnnuale" << QStringList{}
                           << "Visualizza il riepilogo annuale delle fatture emesse.";
     QTest::newRow("numbering") << "cmdNumerazione" << 0 << "frmNumerazione"
                                << QStringList{"lblMemory=fatture"}
