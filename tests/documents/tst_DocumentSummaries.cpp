@@ -565,30 +565,56 @@ class DocumentSummaries : public QObject {
     QVERIFY(env->ui.printFiles.isEmpty());
   }
 
-  // From the receipt editor: the month of the year opened on its start panel, the archive it has
-  // open; the annual summary with the editor's own year.
-  void theReceiptEditorOpensItsSummaries() {
+  // From each paid kind's editor: the month of the year opened on its start panel, the archive
+  // it has open; the annual summary with the editor's own year.
+  void theEditorsOpenTheirSummaries_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("monthLines");
+    QTest::addColumn<QStringList>("monthValues");
+    QTest::addColumn<int>("yearLines");
+    QTest::addColumn<QStringList>("yearShown");
+    QTest::addColumn<QStringList>("windows");
+    QTest::newRow("ricevute") << "frmRicevute" << "Ric. n. " << 1 << QStringList{"2"}
+                              << QStringList{"€ 50,50", "€ 11,11", "€ 10,00", "€ 71,61"} << 5
+                              << QStringList{"Ricevute emesse nell'anno 2014", "€ 446,47"}
+                              << QStringList{"frmRiepMensileRic", "frmRiepAnnualeRic"};
+    QTest::newRow("fatture") << "frmFatture" << "Fatt. n. " << 2 << QStringList{"2", "3"}
+                             << QStringList{"€ 0,00", "€ 0,00", "€ 300,60", "€ 300,60"} << 4
+                             << QStringList{"Fatture emesse nell'anno 2014", "€ 434,80"}
+                             << QStringList{"frmRiepMensile", "frmRiepAnnuale"};
+  }
+  void theEditorsOpenTheirSummaries() {
+    QFETCH(QString, editor);
+    QFETCH(QString, prefix);
+    QFETCH(int, month);
+    QFETCH(QStringList, monthLines);
+    QFETCH(QStringList, monthValues);
+    QFETCH(int, yearLines);
+    QFETCH(QStringList, yearShown);
+    QFETCH(QStringList, windows);
     env->createWindows();
-    QWidget* receipts = OpenDocumentEditor(WindowSet::find("frmRicevute"), "2014");
+    QWidget* opened = OpenDocumentEditor(WindowSet::find(editor), "2014");
     QStringList lines, shown;
-    RunTool(*env, receipts, "cmdRiepMensile", [&](QDialog* d) {
+    RunTool(*env, opened, "cmdRiepMensile", [&](QDialog* d) {
       auto* w = static_cast<DocumentSummary*>(d);
       QCOMPARE(w->control<QLabel>("lblAnno")->text(), QString("2014"));
-      w->control<QComboBox>("cboSelezione")->setCurrentIndex(1);
+      w->control<QComboBox>("cboSelezione")->setCurrentIndex(month);
       QTest::mouseClick(w->control<QPushButton>("btnVisualizza"), Qt::LeftButton);
       lines = w->lines();
       shown = values(w);
     });
-    QCOMPARE(Numbers(lines, "Ric. n. "), QStringList{"2"});
-    QCOMPARE(shown, (QStringList{"€ 50,50", "€ 11,11", "€ 10,00", "€ 71,61"}));
-    RunTool(*env, receipts, "cmdRiepAnnuale", [&](QDialog* d) {
+    QCOMPARE(Numbers(lines, prefix), monthLines);
+    QCOMPARE(shown, monthValues);
+    RunTool(*env, opened, "cmdRiepAnnuale", [&](QDialog* d) {
       auto* w = static_cast<DocumentSummary*>(d);
       lines = w->lines();
       shown = {text(w, "titTipologia"), text(w, "lblTotale")};
     });
-    QCOMPARE(lines.size(), 5);
-    QCOMPARE(shown, (QStringList{"Ricevute emesse nell'anno 2014", "€ 446,47"}));
-    QCOMPARE(env->ui.modalsShown, (QStringList{"frmRiepMensileRic", "frmRiepAnnualeRic"}));
+    QCOMPARE(lines.size(), yearLines);
+    QCOMPARE(shown, yearShown);
+    QCOMPARE(env->ui.modalsShown, windows);
   }
 };
 

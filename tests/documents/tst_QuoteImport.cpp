@@ -79,11 +79,19 @@ class QuoteImport : public QObject {
   }
   void cleanup() { env.reset(); }
 
-  // A new receipt takes the quote of 2013 but its number, date and paid flag; the stored totals
-  // show until Print calculates, which the page and the saved record then hold.
-  void aQuoteBecomesANewReceipt() {
+  // A new receipt or invoice takes the quote of 2013 but its number, date and paid flag; the
+  // stored totals show until Print calculates, which the page and the saved record then hold.
+  void aQuoteBecomesANewDocument_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("archive");
+    QTest::newRow("ricevute") << "frmRicevute" << "2014.ric";
+    QTest::newRow("fatture") << "frmFatture" << "2014.fat";
+  }
+  void aQuoteBecomesANewDocument() {
+    QFETCH(QString, editor);
+    QFETCH(QString, archive);
     env->writeFile("2013.pre", Quote2013());
-    QWidget* w = OpenDocumentEditor(Receipts(), "2014");
+    QWidget* w = OpenDocumentEditor(WindowSet::find(editor), "2014");
     ClickCommand(w, "cmdNuovo");
     QCOMPARE(text(w, "txtNumFatt"), QString("1"));
     SetTextOf(Control(w, "txtDesc03"), "X");
@@ -120,7 +128,7 @@ class QuoteImport : public QObject {
 
     ClickCommand(w, "cmdSalva");
     QCOMPARE(env->ui.lastText(), kInserted);
-    const QByteArray file = env->readFile("2014.ric");
+    const QByteArray file = env->readFile(archive);
     QCOMPARE(file.size(), kDocumentSize);
     QCOMPARE(StoredText(file, 1, "txtNumFatt"), QByteArray("1"));
     QCOMPARE(StoredText(file, 1, "txtCliente"), QByteArray("Bianchi Luca"));
