@@ -2,10 +2,11 @@
 
 #include <sys/resource.h>
 
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "common/DataFolder.h"
+#include "common/Fonts.h"
 #include "common/NumberText.h"
 #include "common/RecordFile.h"
 
@@ -17,11 +18,27 @@ MessageAnswer BenchUi::message(QWidget*, MessageKind kind, const QString& text) 
   return text.startsWith(QStringLiteral("Le schede")) ? MessageAnswer::No : MessageAnswer::Yes;
 }
 
+BenchApplication::BenchApplication(int& argc, char** argv)
+    : offscreen_(qputenv("QT_QPA_PLATFORM", "offscreen")), app_(argc, argv) {
+  Fonts::loadApplicationFonts();
+  UiServices::install(&ui_);
+  DataFolder::setPath(dir_.path());
+}
+
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& r : runs)
     if (r.run_type == Run::RT_Iteration)
       seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+}
+
+void RunBenchmarks(std::initializer_list<std::pair<const char*, BenchFunction>> benchmarks, std::vector<char*> args,
+                   SummaryReporter& reporter) {
+  for (const auto& [name, function] : benchmarks)
+    benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
 long PeakKilobytes() {
@@ -62,14 +79,11 @@ void PrintAgainstRead(const SummaryReporter& reporter, const char* name, double 
               s <= read * limit ? "ok" : "OVER");
 }
 
-std::vector<char*> BenchArguments(int argc, char** argv, const char* option, int& count) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i)
-    if (QByteArray(argv[i]) == option && i + 1 < argc)
-      count = QByteArray(argv[++i]).toInt();
-    else
-      args.push_back(argv[i]);
-  return args;
+bool PrintAgainstGenerator(const QString& caption, const QString& shown, const QString& expected) {
+  const bool same = shown == expected;
+  std::printf("%-20s %s, generator %s: %s\n", qPrintable(caption), qPrintable(shown), qPrintable(expected),
+              same ? "equal" : "DIFFERENT");
+  return same;
 }
 
 void TimePlainRead(benchmark::State& state, const QString& archive, int recordSize) {
@@ -82,4 +96,12 @@ void TimePlainRead(benchmark::State& state, const QString& archive, int recordSi
     file.close();
   }
   state.counters["records"] = n;
+}
+
+double PrintPlainRead(const SummaryReporter& reporter, int count, const char* what, const QString& archive) {
+  const auto it = reporter.seconds.find("PlainRead");
+  const double read = it == reporter.seconds.end() ? 0 : it->second;
+  std::printf("\n%d %s (%.0f MB), plain read %.1f ms\n", count, what,
+              QFileInfo(DataFolder::file(archive)).size() / 1e6, read * 1000);
+  return read;
 }

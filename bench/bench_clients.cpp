@@ -1,13 +1,10 @@
 // Times the client search and the client export on a synthetic archive of 100,000 clients
 // against the plain sequential read of the same file, and measures the export's peak memory in
 // a process of its own. Run: bench_clients [--clients N] [benchmark options].
-#include <QApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 
 #include "bench/BenchSupport.h"
 #include "bench/ClientArchiveGenerator.h"
@@ -15,8 +12,6 @@
 #include "clients/TfrmExpClienti.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/DataFolder.h"
-#include "common/Fonts.h"
-#include "common/UiServices.h"
 
 namespace {
 int gClients = 100000;
@@ -59,13 +54,9 @@ void Export(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  BenchApplication app(argc, argv);
   // --peak FOLDER: one export in this process alone, then its peak resident memory in kB.
   if (argc == 3 && QByteArray(argv[1]) == "--peak") {
-    QApplication app(argc, argv);
-    Fonts::loadApplicationFonts();
-    BenchUi ui;
-    UiServices::install(&ui);
     DataFolder::setPath(QString::fromLocal8Bit(argv[2]));
     {
       TfrmExpClienti window(nullptr);
@@ -75,35 +66,17 @@ int main(int argc, char** argv) {
     std::printf("%ld\n", PeakKilobytes());
     return 0;
   }
-  for (int i = 1; i + 1 < argc; ++i)
-    if (QByteArray(argv[i]) == "--clients") gClients = QByteArray(argv[i + 1]).toInt();
-  QApplication app(argc, argv);
-  Fonts::loadApplicationFonts();
-  BenchUi ui;
-  UiServices::install(&ui);
-  QTemporaryDir dir;
-  DataFolder::setPath(dir.path());
+  const std::vector<char*> args = BenchArguments(argc, argv, "--clients", gClients);
   std::printf("Generating %d clients...\n", gClients);
   GenerateClientArchive(DataFolder::file(QString::fromLatin1(kClientFile)), gClients);
 
-  benchmark::RegisterBenchmark("PlainRead", PlainRead)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SearchOneCriterion", SearchOneCriterion)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SearchNoCriterion", SearchNoCriterion)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Export", Export)->Unit(benchmark::kMillisecond);
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i)
-    if (QByteArray(argv[i]) == "--clients")
-      ++i;
-    else
-      args.push_back(argv[i]);
-  int count = int(args.size());
-  benchmark::Initialize(&count, args.data());
   SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  RunBenchmarks({{"PlainRead", PlainRead}, {"SearchOneCriterion", SearchOneCriterion},
+                 {"SearchNoCriterion", SearchNoCriterion}, {"Export", Export}},
+                args, reporter);
 
-  const long kilobytes = PeakOfOwnProcess(dir.path());
-  const double read = reporter.seconds["PlainRead"];
-  std::printf("\n%d clients, plain read %.1f ms\n", gClients, read * 1000);
+  const long kilobytes = PeakOfOwnProcess(app.folder());
+  const double read = PrintPlainRead(reporter, gClients, "clients", QString::fromLatin1(kClientFile));
   PrintAgainstRead(reporter, "SearchOneCriterion", read, 5);
   PrintAgainstRead(reporter, "SearchNoCriterion", read, 5);
   PrintAgainstRead(reporter, "Export", read, 10);

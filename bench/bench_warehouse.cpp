@@ -3,18 +3,16 @@
 // file, checks the inventory's total against the generator's exact sum, and measures the
 // export's peak memory in a process of its own. Run: bench_warehouse [--articles N] [benchmark
 // options].
-#include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/TfrmMenuRiepilogo.h"
 #include "bench/ArticleArchiveGenerator.h"
 #include "bench/BenchSupport.h"
 #include "common/DataFolder.h"
-#include "common/Fonts.h"
 #include "common/NumberText.h"
 #include "warehouse/ArticleRecord.h"
 #include "warehouse/TfrmExpMagazzino.h"
@@ -70,11 +68,7 @@ void Export(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  Fonts::loadApplicationFonts();
-  BenchUi ui;
-  UiServices::install(&ui);
+  BenchApplication app(argc, argv);
   // --peak FOLDER: one export in this process alone, then its peak resident memory in kB.
   if (argc == 3 && QByteArray(argv[1]) == "--peak") {
     DataFolder::setPath(QString::fromLocal8Bit(argv[2]));
@@ -82,40 +76,28 @@ int main(int argc, char** argv) {
     std::printf("%ld\n", PeakKilobytes());
     return 0;
   }
-  std::vector<char*> args = BenchArguments(argc, argv, "--articles", gArticles);
-  QTemporaryDir dir;
-  DataFolder::setPath(dir.path());
+  const std::vector<char*> args = BenchArguments(argc, argv, "--articles", gArticles);
   frmMenuRiepilogo = new TfrmMenuRiepilogo;
   std::printf("Generating %d articles...\n", gArticles);
   gGenerated = GenerateArticleArchive(DataFolder::file(QString::fromLatin1(kArticleFile)), gArticles);
 
-  benchmark::RegisterBenchmark("PlainRead", PlainRead)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("InventoryAll", InventoryAll)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("InventoryOneType", InventoryOneType)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("LowStock", LowStock)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Export", Export)->Unit(benchmark::kMillisecond);
-  int count = int(args.size());
-  benchmark::Initialize(&count, args.data());
   SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  RunBenchmarks({{"PlainRead", PlainRead}, {"InventoryAll", InventoryAll}, {"InventoryOneType", InventoryOneType},
+                 {"LowStock", LowStock}, {"Export", Export}},
+                args, reporter);
 
-  const long kilobytes = PeakOfOwnProcess(dir.path());
-  const double read = reporter.seconds["PlainRead"];
-  std::printf("\n%d articles (%.0f MB), plain read %.1f ms\n", gArticles,
-              QFileInfo(DataFolder::file(QString::fromLatin1(kArticleFile))).size() / 1e6, read * 1000);
+  const long kilobytes = PeakOfOwnProcess(app.folder());
+  const double read = PrintPlainRead(reporter, gArticles, "articles", QString::fromLatin1(kArticleFile));
   PrintAgainstRead(reporter, "InventoryAll", read, 4);
   PrintAgainstRead(reporter, "InventoryOneType", read, 4);
   PrintAgainstRead(reporter, "LowStock", read, 4);
   PrintAgainstRead(reporter, "Export", read, 10);
   std::printf("%-20s %8.1f MB  (target: under 400 MB)  %s\n", "Export peak memory", kilobytes / 1024.0,
               kilobytes > 0 && kilobytes < 400 * 1024 ? "ok" : "OVER");
-  const bool all = gTotals[0] == EuroTotalText(gGenerated.total);
-  const bool one = gTotals[1] == EuroTotalText(gGenerated.typeTotal);
-  std::printf("%-20s %s, generator %s: %s\n", "Total, all", qPrintable(gTotals[0]),
-              qPrintable(EuroTotalText(gGenerated.total)), all ? "equal" : "DIFFERENT");
-  std::printf("%-20s %s (%d articles of %s), generator %s: %s\n", "Total, one type", qPrintable(gTotals[1]),
-              gGenerated.typeCount, qPrintable(gGenerated.type), qPrintable(EuroTotalText(gGenerated.typeTotal)),
-              one ? "equal" : "DIFFERENT");
+  const bool all = PrintAgainstGenerator(QStringLiteral("Total, all"), gTotals[0], EuroTotalText(gGenerated.total));
+  const bool one = PrintAgainstGenerator(
+      QStringLiteral("Total, one type (%1 articles of %2)").arg(gGenerated.typeCount).arg(gGenerated.type), gTotals[1],
+      EuroTotalText(gGenerated.typeTotal));
   delete frmMenuRiepilogo;
   return all && one ? 0 : 1;
 }
