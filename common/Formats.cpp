@@ -1,7 +1,5 @@
 #include "common/Formats.h"
 
-#include <QRegularExpression>
-
 #include "common/TextRoutines.h"
 
 namespace Formats {
@@ -20,10 +18,23 @@ QString timeText(const QTime& t) {
 }
 
 QDate parseDate(const QString& text) {
-  static const QRegularExpression re(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
-  const auto m = re.match(TrimText(text));
-  if (!m.hasMatch()) return {};
-  return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+  // By hand rather than a pattern: the summaries and charts read a date from every record.
+  const QString t = TrimText(text);
+  int parts[3] = {0, 0, 0};
+  int digits[3] = {0, 0, 0};
+  int part = 0;
+  for (const QChar c : t) {
+    if (c == u'/') {
+      if (++part > 2) return {};
+    } else if (c >= u'0' && c <= u'9') {
+      if (++digits[part] > 4) return {};
+      parts[part] = parts[part] * 10 + (c.unicode() - u'0');
+    } else {
+      return {};
+    }
+  }
+  if (part != 2 || digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || digits[2] != 4) return {};
+  return QDate(parts[2], parts[1], parts[0]);
 }
 }  // namespace Formats
 

@@ -32,6 +32,9 @@ class DateFormats : public QObject {
     QTest::newRow("no year 0") << "15/03/0000" << QDate();
     QTest::newRow("three-digit day") << "015/03/2014" << QDate();
     QTest::newRow("a blank inside") << "15/ 3/2014" << QDate();
+    QTest::newRow("an empty part") << "15//2014" << QDate();
+    QTest::newRow("a fourth part") << "1/2/3/2014" << QDate();
+    QTest::newRow("digits of another script") << QString::fromUtf8("\u0661\u0665/03/2014") << QDate();
   }
   void reads() {
     QFETCH(QString, text);
