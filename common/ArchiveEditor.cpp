@@ -69,7 +69,7 @@ void ArchiveEditor::wireStandardCommands() {
 
 void ArchiveEditor::onClick(const char* control, std::function<void()> handler) {
   // A misspelt name would leave a command dead without a word: it stops the window's creation.
-  auto* b = findChild<QAbstractButton*>(QString::fromLatin1(control));
+  auto* b = FindControl<QAbstractButton>(this, QString::fromLatin1(control));
   if (!b) throw std::logic_error(std::string("no command named ") + control);
   connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
 }
@@ -138,7 +138,7 @@ void ArchiveEditor::buildWindow() {
   for (const HintDesign& h : StandardCommandHints()) {
     const bool own = std::any_of(design_.hints.begin(), design_.hints.end(),
                                  [&](const HintDesign& o) { return qstrcmp(o.control, h.control) == 0; });
-    if (!own && findChild<QAbstractButton*>(QString::fromLatin1(h.control))) hints.push_back(h);
+    if (!own && FindControl<QAbstractButton>(this, QString::fromLatin1(h.control))) hints.push_back(h);
   }
   AttachHints(this, panInfo, hints, background);
 }
@@ -246,7 +246,7 @@ void ArchiveEditor::clearPosition() { lblPosizione->clear(); }
 
 void ArchiveEditor::clearAttachments() {
   for (const char* name : kAttachmentLabels)
-    if (auto* l = findChild<QLabel*>(QString::fromLatin1(name))) l->clear();
+    if (auto* l = FindControl<QLabel>(this, QString::fromLatin1(name))) l->clear();
 }
 
 void ArchiveEditor::accessFailure(EditorCommand command) {

@@ -5,17 +5,18 @@
 #include <QPlainTextEdit>
 
 #include "common/FieldTable.h"
+#include "common/Forms.h"
 #include "common/RecordLayout.h"
 
 namespace {
 QWidget* controlFor(const QWidget* window, const PlacedField& f, const ControlNameFor& rename) {
   if (rename) {
     const QString name = rename(f.name);
-    if (!name.isEmpty()) return window->findChild<QWidget*>(name);
+    if (!name.isEmpty()) return FindControl(window, name);
   }
-  if (f.kind == FieldKind::Flag) return window->findChild<QCheckBox*>(QStringLiteral("chk") + f.name);
-  if (QWidget* w = window->findChild<QWidget*>(QStringLiteral("txt") + f.name)) return w;
-  return window->findChild<QLabel*>(QStringLiteral("lbl") + f.name);
+  if (f.kind == FieldKind::Flag) return FindControl<QCheckBox>(window, QStringLiteral("chk") + f.name);
+  if (QWidget* w = FindControl(window, QStringLiteral("txt") + f.name)) return w;
+  return FindControl<QLabel>(window, QStringLiteral("lbl") + f.name);
 }
 
 QString textOf(const QWidget* w) {

@@ -1,6 +1,7 @@
 #include "common/FileFaults.h"
 
 #include <QList>
+#include <QPair>
 
 namespace {
 struct Fault {
@@ -12,13 +13,23 @@ QList<Fault>& faults() {
   static QList<Fault> list;
   return list;
 }
+bool counting = false;
+QList<QPair<QString, FileOp>>& asked() {
+  static QList<QPair<QString, FileOp>> list;
+  return list;
+}
 }  // namespace
 
 namespace FileFaults {
 void fail(const QString& fileName, FileOp op, int count) { faults().append({fileName, op, count}); }
-void clear() { faults().clear(); }
+void clear() {
+  faults().clear();
+  asked().clear();
+  counting = false;
+}
 
 bool shouldFail(const QString& path, FileOp op) {
+  if (counting) asked().append({path, op});
   auto& list = faults();
   for (qsizetype i = 0; i < list.size(); ++i) {
     Fault& f = list[i];
@@ -27,5 +38,17 @@ bool shouldFail(const QString& path, FileOp op) {
     return true;
   }
   return false;
+}
+
+void startCounting() {
+  asked().clear();
+  counting = true;
+}
+
+int counted(const QString& fileName, FileOp op) {
+  int n = 0;
+  for (const auto& [path, o] : asked())
+    if (o == op && path.endsWith(fileName)) ++n;
+  return n;
 }
 }  // namespace FileFaults

@@ -8,6 +8,42 @@
 
 #include "common/UiServices.h"
 
+namespace {
+bool isChildWindow(const QObject* o) {
+  const auto* w = qobject_cast<const QWidget*>(o);
+  return w && w->isWindow();
+}
+
+// As QObject::findChild: the direct children first, then each child's own, in order; child
+// windows are passed over.
+QObject* searchOwnChildren(const QObject* window, const QString& name, const QMetaObject& type) {
+  const QObjectList& children = window->children();
+  for (QObject* c : children)
+    if (!isChildWindow(c) && type.cast(c) && c->objectName() == name) return c;
+  for (QObject* c : children)
+    if (!isChildWindow(c))
+      if (QObject* found = searchOwnChildren(c, name, type)) return found;
+  return nullptr;
+}
+
+// True when `o` stands in a window of its own below `window`.
+bool inChildWindow(const QObject* o, const QObject* window) {
+  for (; o && o != window; o = o->parent())
+    if (isChildWindow(o)) return true;
+  return false;
+}
+}  // namespace
+
+QObject* FindOwnChild(const QObject* window, const QString& name, const QMetaObject& type) {
+  // Qt's own search answers almost every lookup; only when its first object of the name is of
+  // another class or stands inside a child window is the search made again, slower, without
+  // entering one. Both visit the children in the same order.
+  QObject* first = window->findChild<QObject*>(name);
+  if (!first) return nullptr;
+  if (type.cast(first) && !inChildWindow(first, window)) return first;
+  return searchOwnChildren(window, name, type);
+}
+
 template <class Base>
 void WindowBase<Base>::centerOnScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();

@@ -6,10 +6,21 @@
 #include <QWidget>
 #include <stdexcept>
 
+// The first child of `window` named `name` whose class is `type` (or derives from it), nearest
+// first; the search never enters a child window (a dialog the window owns), whose controls may
+// bear the same names but are not the window's.
+QObject* FindOwnChild(const QObject* window, const QString& name, const QMetaObject& type);
+
+// The named control of a window, or null.
+template <class T = QWidget>
+T* FindControl(const QObject* window, const QString& name) {
+  return static_cast<T*>(FindOwnChild(window, name, T::staticMetaObject));
+}
+
 // The named control of a window; a missing name is a programming error.
 template <class T = QWidget>
 T* Control(const QObject* window, const QString& name) {
-  T* c = window->findChild<T*>(name);
+  T* c = FindControl<T>(window, name);
   if (!c) throw std::logic_error("no control " + name.toStdString());
   return c;
 }

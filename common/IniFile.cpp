@@ -22,6 +22,13 @@ QString sectionOf(const QString& line) {
 
 bool isSection(const QString& line) { return TrimText(line).startsWith(u'['); }
 
+// A text as it may stand inside one line of the file: a line break would end the line and start
+// another (a key, or a section of its own), so each CR and LF becomes a blank.
+QString OneLine(QString text) {
+  text.replace(u'\r', u' ').replace(u'\n', u' ');
+  return text;
+}
+
 bool keyOf(const QString& line, QString& key, QString& value) {
   const QString t = TrimText(line);
   if (t.startsWith(u';')) return false;
@@ -34,9 +41,8 @@ bool keyOf(const QString& line, QString& key, QString& value) {
 
 }  // namespace
 
-QStringList IniFile::loadLines(bool& exists) const {
-  exists = QFileInfo::exists(path_);
-  if (!exists) return {};
+QStringList IniFile::loadLines() const {
+  if (!QFileInfo::exists(path_)) return {};
   QFile f(path_);
   if (FileFaults::shouldFail(path_, FileOp::Open) || !f.open(QIODevice::ReadOnly)) throw AccessError("cannot open " + path_.toStdString());
   const QByteArray bytes = f.readAll();
@@ -47,21 +53,38 @@ QStringList IniFile::loadLines(bool& exists) const {
   return lines;
 }
 
-QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
-  bool exists = false;
-  const QStringList lines = loadLines(exists);
-  bool inSection = false;
+IniFile::Values IniFile::parse(const QStringList& lines) {
+  Values values;
+  QString section;
+  bool counts = false;
   for (const QString& line : lines) {
     if (isSection(line)) {
-      // The first section of that name is the one that counts.
-      if (inSection) break;
-      inSection = EqualsFolded(sectionOf(line), TrimText(section));
+      // A second section of a name already seen adds nothing: the first one counts.
+      section = LowerAZ(sectionOf(line));
+      counts = !values.contains(section);
+      if (counts) values.insert(section, {});
       continue;
     }
     QString k, v;
-    if (inSection && keyOf(line, k, v) && EqualsFolded(k, TrimText(key))) return v;
+    if (!counts || !keyOf(line, k, v)) continue;
+    QHash<QString, QString>& keys = values[section];
+    k = LowerAZ(k);
+    if (!keys.contains(k)) keys.insert(k, v);  // the first key of a name counts
   }
-  return defaultValue;
+  return values;
+}
+
+const IniFile::Values& IniFile::values() const {
+  if (!values_) values_ = parse(loadLines());
+  return *values_;
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
+  const Values& all = values();
+  const auto s = all.constFind(LowerAZ(TrimText(section)));
+  if (s == all.constEnd()) return defaultValue;
+  const auto k = s->constFind(LowerAZ(TrimText(key)));
+  return k == s->constEnd() ? defaultValue : *k;
 }
 
 namespace {
@@ -104,13 +127,14 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 }
 
 void IniFile::writeStrings(const QString& section, const QList<QPair<QString, QString>>& values) {
-  bool exists = false;
-  QStringList lines = loadLines(exists);
-  for (const auto& [key, value] : values) setKey(lines, section, key, value);
+  // Read again now: what was written since this object first read the file stays.
+  QStringList lines = loadLines();
+  for (const auto& [key, value] : values) setKey(lines, OneLine(section), OneLine(key), OneLine(value));
   QByteArray out;
   for (const QString& line : lines) out += Cp1252::encode(line) + "\r\n";
 
   WholeFile::replace(path_, out);
+  values_ = parse(lines);
 }
 
 IniFile ConfigurationFile() { return IniFile(DataFolder::file(QStringLiteral("Velontra.ini"))); }

@@ -2,12 +2,19 @@
 // INI files as the Windows profile functions treat them: section and key names match without
 // regard to the case of A to Z, values are trimmed on read, a missing file, section or key reads
 // as the empty text, and a write keeps every other line (unknown sections, comments, order) as
-// it was. The file is Windows-1252 with CR LF line ends. Failures throw AccessError; a write that
-// fails leaves the file as it was.
-#include <QString>
+// it was. The file is Windows-1252 with CR LF line ends; no section, key or value ever brings a
+// line break of its own into it (CR and LF are written as blanks). Failures throw AccessError; a
+// write that fails leaves the file as it was.
+//
+// An IniFile reads its file once, at the first key asked, and answers every later key from that
+// copy; the copy lives as long as the object. Every write reads the file again just before it
+// rewrites it, so nothing another writer put there in between is lost.
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QString>
 #include <QStringList>
+#include <optional>
 
 class IniFile {
  public:
@@ -21,8 +28,14 @@ class IniFile {
   const QString& path() const { return path_; }
 
  private:
-  QStringList loadLines(bool& exists) const;
+  // The values of the file by section and key, both folded; the first section and the first key
+  // of a name are the ones that count.
+  using Values = QHash<QString, QHash<QString, QString>>;
+  QStringList loadLines() const;
+  static Values parse(const QStringList& lines);
+  const Values& values() const;
   QString path_;
+  mutable std::optional<Values> values_;
 };
 
 // The program's configuration file, Velontra.ini in the data folder.

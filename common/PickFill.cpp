@@ -5,13 +5,14 @@
 
 #include "common/ArchiveEditor.h"
 #include "common/FieldTable.h"
+#include "common/Forms.h"
 #include "common/RecordLayout.h"
 #include "common/RecordTemplate.h"
 #include "common/WindowSet.h"
 
 namespace {
 void write(QWidget* window, const PickWrite& w, const Record& record) {
-  QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(w.control));
+  QWidget* control = FindControl(window, QString::fromLatin1(w.control));
   if (!control) return;
   const RecordLayout& layout = record.layout();
   if (auto* box = qobject_cast<QCheckBox*>(control)) {

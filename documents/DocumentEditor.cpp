@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "common/Fonts.h"
 #include "common/Formats.h"
 #include "common/ImageControls.h"
+#include "common/ConfiguredControls.h"
 #include "common/IniFile.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
@@ -35,7 +37,6 @@
 #include "documents/TfrmNumerazione.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 
-const char* const kNotAvailableText = "Questa funzione non \u00e8 ancora disponibile in questa versione del programma.";
 
 namespace {
 using K = CardItemKind;
@@ -49,21 +50,16 @@ constexpr char kPageLetters[] = "ABCDEF";
 const char* const kNotComputed = "I totali non sono stati calcolati.";
 const char* const kNotSaved = "La scheda non \u00e8 stata salvata.";
 const char* const kNotPrinted = "Il documento non \u00e8 stato stampato.";
-const char* const kCompanySection = "Ditta Emittente";
-
 // The issuing company kept between runs: the configuration key of each control, in the order
 // they are read and written.
-struct CompanyKey {
-  const char* key;
-  const char* control;
-};
-constexpr CompanyKey kCompanyKeys[] = {
+constexpr ConfiguredKey kCompanyKeys[] = {
     {"Nome", "txtDitta"},         {"Indirizzo", "txtViaDitta"},         {"CAP", "txtCapDitta"},
     {"Comune", "txtCittaDitta"},  {"Provincia", "txtProvDitta"},        {"Partita IVA", "txtIvaDitta"},
     {"Codice Fiscale", "txtCodFiscDitta"}, {"Campo Libero 1", "txtLibero01"}, {"Campo Libero 2", "txtLibero02"},
     {"Pagamento", "txtPagamento"}, {"Banca Appoggio", "txtBanca"},       {"Iban", "txtIban"},
     {"Aliquota Iva", "txtPercIva"},
 };
+constexpr ConfiguredControls kIssuingCompany{"Ditta Emittente", kCompanyKeys};
 // The company block proper: what its clearing button empties. The terms and the rate stay.
 constexpr int kCompanyBlock = 9;
 
@@ -301,7 +297,12 @@ struct DocumentTables {
 };
 }  // namespace
 
+DocumentEditor::DocumentEditor(const DocumentKind& kind) : DocumentEditor(kind, std::nullopt) {}
+
 DocumentEditor::DocumentEditor(const DocumentKind& kind, const DocumentSummaries& summaries)
+    : DocumentEditor(kind, std::optional<DocumentSummaries>(summaries)) {}
+
+DocumentEditor::DocumentEditor(const DocumentKind& kind, std::optional<DocumentSummaries> summaries)
     : ArchiveEditor(DesignTables<DocumentTables>(kind).design), kind_(kind), summaries_(summaries) {
   panContainer = control(QStringLiteral("panContainer"));
   const DocumentTables& tables = DesignTables<DocumentTables>(kind);
@@ -442,15 +443,21 @@ void DocumentEditor::wireCommands() {
       control(QString::fromLatin1(a.focus))->setFocus();
     });
   for (int r = 1; r <= kDocumentRows; ++r) onClick(rowCell("impMag", r).toLatin1().constData(), [this, r] { impMagClick(r); });
-  using Handler = void (DocumentEditor::*)();
-  const std::pair<const char*, Handler> ownHandlers[] = {
-      {"cmdImporta", &DocumentEditor::cmdImportaClick},
-      {"cmdRiepMensile", &DocumentEditor::cmdRiepMensileClick},
-      {"cmdRiepTrimestrale", &DocumentEditor::cmdRiepTrimestraleClick},
-      {"cmdRiepAnnuale", &DocumentEditor::cmdRiepAnnualeClick},
+  if (kind_.ownsCommand(QStringLiteral("cmdImporta"))) onClick("cmdImporta", [this] { cmdImportaClick(); });
+  using Opener = DocumentSummaries::Opener;
+  const std::pair<const char*, Opener DocumentSummaries::*> summaries[] = {
+      {"cmdRiepMensile", &DocumentSummaries::monthly},
+      {"cmdRiepTrimestrale", &DocumentSummaries::quarterly},
+      // The annual summary reads the year from the editor's start panel itself.
+      {"cmdRiepAnnuale", &DocumentSummaries::annual},
   };
-  for (const auto& [name, handler] : ownHandlers)
-    if (kind_.ownsCommand(QLatin1String(name))) onClick(name, [this, handler] { (this->*handler)(); });
+  for (const auto& [name, opener] : summaries) {
+    if (!kind_.ownsCommand(QLatin1String(name))) continue;
+    // A listed summary without its window would be a dead command: it stops the window's creation.
+    const Opener open = summaries_ ? (*summaries_).*opener : nullptr;
+    if (!open) throw std::logic_error(std::string("no window for ") + name);
+    onClick(name, [this, open] { open(this); });
+  }
 }
 
 QString DocumentEditor::archivePath() const { return TrimText(lblFile->text()); }
@@ -469,9 +476,7 @@ void DocumentEditor::revealField(QWidget* field) {
 }
 
 void DocumentEditor::ClearForm() {
-  QStringList kept;
-  for (const CompanyKey& k : kCompanyKeys) kept << QString::fromLatin1(k.control).mid(3);
-  ClearCard(this, Record(layout()), DocumentControlOf, kept);
+  ClearCard(this, Record(layout()), DocumentControlOf, kIssuingCompany.fieldNames());
   showPage(0);
   clearPosition();
   control(QStringLiteral("txtCliente"))->setFocus();
@@ -482,34 +487,14 @@ void DocumentEditor::FormShow() {
   panAvvio->show();
   panContainer->hide();
   txtAnno->setText(Ui().today().toString(QStringLiteral("yyyy")));
-  try {
-    const IniFile ini = ConfigurationFile();
-    QStringList values;
-    for (const CompanyKey& k : kCompanyKeys)
-      values << ini.readString(QString::fromLatin1(kCompanySection), QString::fromLatin1(k.key));
-    for (std::size_t i = 0; i < std::size(kCompanyKeys); ++i)
-      SetFieldText(control(QString::fromLatin1(kCompanyKeys[i].control)), values[qsizetype(i)]);
-  } catch (const AccessError&) {
-    // The card is emptied all the same: no position of an earlier card may reach Save.
-    ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
-  }
+  // On a failure the card is emptied all the same: no position of an earlier card may reach Save.
+  kIssuingCompany.fill(this);
   ClearForm();
   txtAnno->setFocus();
 }
 
 void DocumentEditor::FormClose() {
-  QList<QPair<QString, QString>> values;
-  for (const CompanyKey& k : kCompanyKeys) {
-    // A line break would end the line of the key in the file: it is kept as a blank.
-    QString value = TrimText(FieldText(control(QString::fromLatin1(k.control))));
-    value.replace(u'\r', u' ').replace(u'\n', u' ');
-    values.append({QString::fromLatin1(k.key), value});
-  }
-  try {
-    ConfigurationFile().writeStrings(QString::fromLatin1(kCompanySection), values);
-  } catch (const AccessError&) {
-    ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
-  }
+  kIssuingCompany.store(this);
   ArchiveEditor::FormClose();
 }
 
@@ -534,7 +519,8 @@ void DocumentEditor::cmdNuovoClick() {
     lblInizio->setText(TrimText(start).isEmpty() ? QStringLiteral("1") : start);
     lblSolare->setText(year);
   } catch (const AccessError&) {
-    ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
+    // Numbering as if nothing were configured would issue a number twice.
+    ShowError(this, QString::fromUtf8(kAccessFailureText));
     return;
   }
   try {
@@ -635,27 +621,8 @@ void DocumentEditor::cmdStampaClick() {
   openPrint();
 }
 
-void DocumentEditor::openPrint() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
-void DocumentEditor::cmdTrovaClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
-void DocumentEditor::cmdSospeseClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
-void DocumentEditor::cmdEsportaClick() { ShowInformation(this, QString::fromUtf8(kNotAvailableText)); }
-
 // The import writes the quote into this editor, found by the marker.
 void DocumentEditor::cmdImportaClick() { OpenWithMarker<TfrmImportaPreventivi>(this, QString::fromLatin1(kind_.marker)); }
-
-namespace {
-void openSummary(DocumentEditor* editor, void (*opener)(QWidget*)) {
-  if (opener)
-    opener(editor);
-  else
-    ShowInformation(editor, QString::fromUtf8(kNotAvailableText));
-}
-}  // namespace
-
-void DocumentEditor::cmdRiepMensileClick() { openSummary(this, summaries_.monthly); }
-void DocumentEditor::cmdRiepTrimestraleClick() { openSummary(this, summaries_.quarterly); }
-// The annual summary reads the year from the editor's start panel itself.
-void DocumentEditor::cmdRiepAnnualeClick() { openSummary(this, summaries_.annual); }
 
 void DocumentEditor::cmdNumerazioneClick() { TfrmNumerazione::open(this, QString::fromLatin1(kind_.marker)); }
 void DocumentEditor::btnLogoClick() { TfrmLogo::open(this); }

@@ -7,6 +7,7 @@
 // gives its row of data (DocumentKind); the card, the record, the calculation, the fields and
 // the commands are the same for all.
 #include <QPoint>
+#include <optional>
 
 #include "common/ArchiveEditor.h"
 #include "documents/DocumentKind.h"
@@ -16,11 +17,13 @@ class QLineEdit;
 class QPushButton;
 
 // The summaries of a kind that has them: each opener makes its window over the editor, the
-// monthly and quarterly told the year (SummaryWindows in DocumentHandOffs.h builds them).
+// monthly and quarterly told the year (SummaryWindows in DocumentHandOffs.h builds them). A kind
+// whose bar lists a summary gives all three.
 struct DocumentSummaries {
-  void (*monthly)(QWidget* editor) = nullptr;
-  void (*quarterly)(QWidget* editor) = nullptr;
-  void (*annual)(QWidget* editor) = nullptr;
+  using Opener = void (*)(QWidget* editor);
+  Opener monthly;
+  Opener quarterly;
+  Opener annual;
 };
 
 class DocumentEditor : public ArchiveEditor {
@@ -43,19 +46,16 @@ class DocumentEditor : public ArchiveEditor {
   void btnIvaClienteClick();
   void btnCodFiscDittaClick();
   void btnCodFiscClienteClick();
-  // The kind's tools. Print calculates first, as Save does: a card that does not compute or
-  // holds a figure the record would cut is not printed. A kind without its own windows says the
-  // command is not available.
+  // The kind's tools, each kind's own windows. Print calculates first, as Save does: a card that
+  // does not compute or holds a figure the record would cut is not printed.
   void cmdStampaClick();
-  virtual void cmdTrovaClick();
-  virtual void cmdSospeseClick();
-  virtual void cmdEsportaClick();
+  virtual void cmdTrovaClick() = 0;
+  virtual void cmdSospeseClick() = 0;
+  virtual void cmdEsportaClick() = 0;
   // The commands receipts and invoices add: the quote import, told the kind's marker, and the
-  // summaries of the year. The editor checks nothing before and computes nothing after.
+  // summaries of the year (the kind's DocumentSummaries). The editor checks nothing before and
+  // computes nothing after.
   void cmdImportaClick();
-  void cmdRiepMensileClick();
-  void cmdRiepTrimestraleClick();
-  void cmdRiepAnnualeClick();
   // The dialogs every kind shares: the start number, the logo, the plant summary.
   void cmdNumerazioneClick();
   void btnLogoClick();
@@ -69,7 +69,9 @@ class DocumentEditor : public ArchiveEditor {
   const DocumentKind& kind() const { return kind_; }
 
  protected:
-  explicit DocumentEditor(const DocumentKind& kind, const DocumentSummaries& summaries = {});
+  // A kind without summaries; one whose bar lists them stops the window's creation.
+  explicit DocumentEditor(const DocumentKind& kind);
+  DocumentEditor(const DocumentKind& kind, const DocumentSummaries& summaries);
   // The start panel with the current year, the issuing company from the configuration file, an
   // empty card.
   void FormShow() override;
@@ -81,9 +83,10 @@ class DocumentEditor : public ArchiveEditor {
   bool prepareSave() override;
   void revealField(QWidget* field) override;
   // The kind's print window over this editor, shown modally and freed.
-  virtual void openPrint();
+  virtual void openPrint() = 0;
 
  private:
+  DocumentEditor(const DocumentKind& kind, std::optional<DocumentSummaries> summaries);
   void buildStartPanel();
   void arrange();
   void wireCommands();
@@ -94,7 +97,7 @@ class DocumentEditor : public ArchiveEditor {
   void refuseField(QWidget* field, const QString& text);
 
   const DocumentKind& kind_;
-  const DocumentSummaries summaries_;
+  const std::optional<DocumentSummaries> summaries_;
   QWidget* panAvvio = nullptr;
   QWidget* panContainer = nullptr;
   QLineEdit* txtAnno = nullptr;
@@ -103,7 +106,4 @@ class DocumentEditor : public ArchiveEditor {
   QLabel* lblSolare = nullptr;
   int page_ = 0;
 };
-
-// What a command of a window not built yet says.
-extern const char* const kNotAvailableText;
 

@@ -83,8 +83,6 @@ constexpr RequiredField kRequired[] = {
 
 constexpr const char* kTitleBoxes[] = {"chkProprietario", "chkOccupante", "chkAmministratore", "chkTerzo"};
 
-const char* const kNotBuiltText = "Questa funzione non \u00e8 ancora disponibile in questa versione del programma.";
-
 // A type's tables, put together once from the shared ones and the type's own; the editor keeps
 // referring to them.
 struct ReportTables {
@@ -225,12 +223,6 @@ ReportEditor::ReportEditor(const ReportTypeDesign& type)
 
 QString ReportEditor::archivePath() const { return TrimText(control<QLabel>(QStringLiteral("lblFile"))->text()); }
 
-QStringList ReportEditor::maintainerFields() const {
-  QStringList names;
-  for (const RecordField& f : kMaintainerBlock) names << QString::fromLatin1(f.name);
-  return names;
-}
-
 void ReportEditor::showSection(int section) {
   // The new panel first, so that a focus leaving a hidden panel finds a shown one. The marker
   // takes its button's place: the shown section's button takes no click.
@@ -260,35 +252,19 @@ void ReportEditor::revealField(QWidget* field) {
 
 void ReportEditor::ClearForm() {
   showSection(0);
-  ClearCard(this, Record(layout()), {}, maintainerFields());
+  ClearCard(this, Record(layout()), {}, kMaintainer.fieldNames());
   clearPosition();
 }
 
 void ReportEditor::FormShow() {
-  try {
-    const IniFile ini = ConfigurationFile();
-    QStringList values;
-    for (const MaintainerKey& k : kMaintainerKeys)
-      values << ini.readString(QString::fromLatin1(kMaintainerSection), QString::fromLatin1(k.key));
-    for (std::size_t i = 0; i < std::size(kMaintainerKeys); ++i)
-      SetFieldText(control(QStringLiteral("txt") + QLatin1String(kMaintainerKeys[i].field)), values[qsizetype(i)]);
-  } catch (const AccessError&) {
-    // The card is emptied all the same: no position of an earlier card may reach Save.
-    ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
-  }
+  // On a failure the card is emptied all the same: no position of an earlier card may reach Save.
+  kMaintainer.fill(this);
   ClearForm();
   control(QStringLiteral("txtNumRapporto"))->setFocus();
 }
 
 void ReportEditor::FormClose() {
-  try {
-    IniFile ini = ConfigurationFile();
-    for (const MaintainerKey& k : kMaintainerKeys)
-      ini.writeString(QString::fromLatin1(kMaintainerSection), QString::fromLatin1(k.key),
-                      TrimText(FieldText(control(QStringLiteral("txt") + QLatin1String(k.field)))));
-  } catch (const AccessError&) {
-    ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
-  }
+  kMaintainer.store(this);
   ArchiveEditor::FormClose();
 }
 
@@ -299,7 +275,8 @@ void ReportEditor::cmdNuovoClick() {
         ConfigurationFile().readString(NumberingSection(QString::fromLatin1(type_.marker)), QStringLiteral("Inizio"));
     inizio->setText(TrimText(start).isEmpty() ? QStringLiteral("1") : start);
   } catch (const AccessError&) {
-    ShowError(this, QString::fromUtf8(kUnexpectedErrorText));
+    // Numbering as if nothing were configured would issue a number twice.
+    ShowError(this, QString::fromUtf8(kAccessFailureText));
     return;
   }
   try {
@@ -317,21 +294,15 @@ void ReportEditor::cmdNuovoClick() {
 }
 
 void ReportEditor::cmdImportaClick() { PlantSearch::open(this, QString::fromLatin1(type_.marker)); }
-void ReportEditor::cmdStampaClick() { openTool(type_.print); }
-void ReportEditor::cmdTrovaClick() { openTool(type_.search); }
-void ReportEditor::cmdEsportaClick() { openTool(type_.exportArchive); }
+void ReportEditor::cmdStampaClick() { type_.print(this); }
+void ReportEditor::cmdTrovaClick() { type_.search(this); }
+void ReportEditor::cmdEsportaClick() { type_.exportArchive(this); }
 void ReportEditor::cmdNumerazioneClick() { TfrmNumerazioneAllegati::open(this, QString::fromLatin1(type_.marker)); }
 
 void ReportEditor::cmdGuidaClick() {
   HelpWindowFill(this, LoadHelpTopic(QStringLiteral(":/help/reports.txt"), QStringLiteral("schede")));
 }
 
-void ReportEditor::openTool(ReportTool tool) {
-  if (tool)
-    tool(this);
-  else
-    ShowInformation(this, QString::fromUtf8(kNotBuiltText));
-}
 
 void ReportEditor::stampTime(const char* field) {
   // Hours and minutes of one reading of the clock; the seconds are dropped, not rounded.
@@ -342,7 +313,7 @@ void ReportEditor::btnArrivoClick() { stampTime("txtArrivo"); }
 void ReportEditor::btnPartenzaClick() { stampTime("txtPartenza"); }
 
 void ReportEditor::btnCancDittaClick() {
-  for (const QString& name : maintainerFields()) SetFieldText(control(QStringLiteral("txt") + name), QString());
+  for (const QString& name : kMaintainer.fieldNames()) SetFieldText(control(QStringLiteral("txt") + name), QString());
   control(QStringLiteral("txtRagioneMan"))->setFocus();
 }
 

@@ -6,6 +6,7 @@
 // captions, the six sections with their blocks, its own fields and groups, its marker and its
 // tool windows. Sections A and B, the texts of F and their fields are the same in every type
 // (ReportCard.h).
+#include <cstddef>
 #include <span>
 
 #include "common/ArchiveEditor.h"
@@ -21,8 +22,17 @@ struct ReportSection {
   CardSection panel;       // its place in the card is the editor's
 };
 
-// A tool window of a report type, opened by the editor with itself as owner.
-using ReportTool = void (*)(QWidget* editor);
+// A tool window of a report type, opened by the editor with itself as owner. It has no empty
+// value: a type that does not name each of its windows does not compile.
+class ReportTool {
+ public:
+  constexpr ReportTool(void (*open)(QWidget* editor)) : open_(open) {}
+  ReportTool(std::nullptr_t) = delete;
+  void operator()(QWidget* editor) const { open_(editor); }
+
+ private:
+  void (*open_)(QWidget* editor);
+};
 
 struct ReportTypeDesign {
   const char* objectName;  // frmAllegatoII
@@ -39,10 +49,9 @@ struct ReportTypeDesign {
   // Exclusive groups besides the title of responsibility and the questions (each a group of its
   // answers).
   std::span<const std::span<const char* const>> groups;
-  // Null while the window is not built: the command says so.
-  ReportTool print = nullptr;
-  ReportTool search = nullptr;
-  ReportTool exportArchive = nullptr;
+  ReportTool print;
+  ReportTool search;
+  ReportTool exportArchive;
 };
 
 class ReportEditor : public ArchiveEditor {
@@ -84,8 +93,6 @@ class ReportEditor : public ArchiveEditor {
  private:
   void showSection(int section);
   void stampTime(const char* field);
-  void openTool(ReportTool tool);
-  QStringList maintainerFields() const;
 
   const ReportTypeDesign& type_;
   int shown_ = 0;

@@ -2,6 +2,7 @@
 // The pieces of the report records that several report types share.
 #include <span>
 
+#include "common/ConfiguredControls.h"
 #include "common/RecordBlocks.h"
 
 // The maintainer firm that made the check: in every report record, kept between cards by the
@@ -12,16 +13,12 @@ inline constexpr RecordField kMaintainerBlock[] = {
 };
 static_assert(LayoutSize(kMaintainerBlock) == 249);
 
-// Where each field of the maintainer firm is kept in the configuration file.
-struct MaintainerKey {
-  const char* field;
-  const char* key;
+// Where the maintainer firm is kept in the configuration file, control by control.
+inline constexpr ConfiguredKey kMaintainerKeys[] = {
+    {"Ragione Sociale", "txtRagioneMan"}, {"Partita Iva", "txtIvaMan"}, {"Indirizzo", "txtIndirizzoMan"},
+    {"Numero Civico", "txtNumMan"},       {"Comune", "txtComuneMan"},   {"Provincia", "txtProvMan"},
 };
-inline constexpr const char* kMaintainerSection = "Impresa Manutentrice";
-inline constexpr MaintainerKey kMaintainerKeys[] = {
-    {"RagioneMan", "Ragione Sociale"}, {"IvaMan", "Partita Iva"}, {"IndirizzoMan", "Indirizzo"},
-    {"NumMan", "Numero Civico"},       {"ComuneMan", "Comune"},   {"ProvMan", "Provincia"},
-};
+inline constexpr ConfiguredControls kMaintainer{"Impresa Manutentrice", kMaintainerKeys};
 
 // The report and its plant: number, date, pages, cadastre code and maximum power.
 inline constexpr RecordField kReportIdentification[] = {

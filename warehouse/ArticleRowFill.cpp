@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "common/FieldTable.h"
+#include "common/Forms.h"
 #include "common/RecordLayout.h"
 #include "common/TextRoutines.h"
 #include "common/WindowSet.h"
@@ -37,9 +38,9 @@ std::optional<ArticleRowCells> ArticleRowCellsOf(const QString& marker) {
   QWidget* window = WindowSet::find(target->window);
   if (!window) return std::nullopt;
   const QString nn = rowDigits(target->row);
-  ArticleRowCells cells{window->findChild<QWidget*>(QStringLiteral("txtCodice") + nn),
-                        window->findChild<QWidget*>(QStringLiteral("txtDesc") + nn),
-                        window->findChild<QWidget*>(QStringLiteral("txtPrezzo") + nn)};
+  ArticleRowCells cells{FindControl(window, QStringLiteral("txtCodice") + nn),
+                        FindControl(window, QStringLiteral("txtDesc") + nn),
+                        FindControl(window, QStringLiteral("txtPrezzo") + nn)};
   if (!cells.code || !cells.description || !cells.price) return std::nullopt;
   return cells;
 }

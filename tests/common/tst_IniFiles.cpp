@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTest>
 
 #include "common/Errors.h"
@@ -114,6 +115,66 @@ class IniFiles : public QObject {
                                                  "\r\n"
                                                  "[Fine]\r\n"
                                                  "y = 2\r\n"));
+  }
+
+  // A line break in a section, key or value would end its line and start another (a section or
+  // a key of the file): whoever writes, each CR and LF is written as a blank.
+  void lineBreaksAreWrittenAsBlanks_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("value of two lines") << "Impresa" << "Nome" << "Manutenzioni Srl\r\nVia Roma 1"
+                                        << QByteArray("[Impresa]\r\nNome=Manutenzioni Srl  Via Roma 1\r\n");
+    QTest::newRow("value that looks like lines") << "Impresa" << "Nome" << "x\r\n[Numeri]\r\nInizio=999"
+                                                 << QByteArray("[Impresa]\r\nNome=x  [Numeri]  Inizio=999\r\n");
+    QTest::newRow("bare CR and LF") << "Impresa" << "Nome" << "a\rb\nc" << QByteArray("[Impresa]\r\nNome=a b c\r\n");
+    QTest::newRow("key") << "Impresa" << "No\nme" << "v" << QByteArray("[Impresa]\r\nNo me=v\r\n");
+    QTest::newRow("section") << "Imp\r\nresa" << "Nome" << "v" << QByteArray("[Imp  resa]\r\nNome=v\r\n");
+  }
+  void lineBreaksAreWrittenAsBlanks() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, file);
+    IniFile(env->path("a.ini")).writeString(section, key, value);
+    QCOMPARE(env->readFile("a.ini"), file);
+    QCOMPARE(IniFile(env->path("a.ini")).readString("Numeri", "Inizio"), QString());
+  }
+
+  // The file is read once, at the first key asked; every other key comes from that reading.
+  void keysAreAnsweredFromOneReading() {
+    env->writeFile("a.ini", foreign());
+    FileFaults::startCounting();
+    const IniFile ini(env->path("a.ini"));
+    QCOMPARE(FileFaults::counted("a.ini", FileOp::Read), 0);
+    QCOMPARE(ini.readString("Accesso", "Valore"), QString("ABC"));
+    QCOMPARE(ini.readString("Fine", "y"), QString("2"));
+    QCOMPARE(ini.readString("Altro", "x"), QString("1"));
+    QCOMPARE(ini.readString("Nessuna", "z", "d"), QString("d"));
+    QCOMPARE(FileFaults::counted("a.ini", FileOp::Read), 1);
+  }
+
+  // A write reads the file again first: what another writer put there after this object read
+  // it stays, and this object then answers with the file as written.
+  void aWriteKeepsWhatWasWrittenInBetween() {
+    env->writeFile("a.ini", foreign());
+    IniFile ini(env->path("a.ini"));
+    QCOMPARE(ini.readString("Altro", "x"), QString("1"));
+    IniFile(env->path("a.ini")).writeString("Numerazione", "Inizio", "40");
+    ini.writeString("Altro", "x", "2");
+    QCOMPARE(IniFile(env->path("a.ini")).readString("Numerazione", "Inizio"), QString("40"));
+    QCOMPARE(ini.readString("Numerazione", "Inizio"), QString("40"));
+    QCOMPARE(ini.readString("Altro", "x"), QString("2"));
+  }
+
+  // Only the first section of a name counts, and in it the first key of a name.
+  void theFirstSectionAndKeyOfANameCount() {
+    env->writeFile("a.ini", "[A]\r\nk=1\r\nK=2\r\n[B]\r\nk=3\r\n[a]\r\nk=4\r\nz=5\r\n");
+    const IniFile ini(env->path("a.ini"));
+    QCOMPARE(ini.readString("a", "K"), QString("1"));
+    QCOMPARE(ini.readString("A", "z"), QString());
+    QCOMPARE(ini.readString("b", "k"), QString("3"));
   }
 
   void unreadableFileThrows() {

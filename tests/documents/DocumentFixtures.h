@@ -200,8 +200,6 @@ inline bool Ticked(QWidget* window, const QString& box) { return Control<QCheckB
 inline const QString kUnexpected =
     QString::fromUtf8("Attenzione: si è verificato un errore imprevisto e l'operazione non è stata completata.");
 inline const QString kNotSaved = QString::fromUtf8("\n\r\n\rLa scheda non è stata salvata.");
-inline const QString kNotAvailable =
-    QString::fromUtf8("Questa funzione non è ancora disponibile in questa versione del programma.");
 inline const QStringList kTotals{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"};
 // The configuration keys of the issuing company with their controls, in the order of the file.
 inline const QList<QPair<QString, QString>> kCompanyKeys{

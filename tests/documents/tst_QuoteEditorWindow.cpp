@@ -127,6 +127,21 @@ class QuoteEditorWindow : public QObject {
     QCOMPARE(text("txtDitta"), QString());
   }
 
+  // New with a configuration file that exists but cannot be read: the access error and no
+  // number, for numbering from 1 would give a number twice.
+  void newWithAConfigurationFileThatCannotBeRead() {
+    env->writeFile("Velontra.ini", "[Numerazione Fatture]\r\nInizio=40\r\n");
+    w = OpenDocuments();
+    set("txtCliente", "typed");
+    FileFaults::fail("Velontra.ini", FileOp::Read);
+    ClickCommand(w, "cmdNuovo");
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Error);
+    QCOMPARE(env->ui.lastText(), kAccess);
+    QCOMPARE(text("txtNumFatt"), QString());
+    QCOMPARE(text("txtCliente"), QString("typed"));
+  }
+
   // Each arrow shows its page alone and gives the focus to the page's first quantity; the first
   // page has no way back and the last none forward.
   void thePageArrows_data() {

@@ -7,6 +7,8 @@
 
 #include "app/TfrmAvvio.h"
 #include "common/FileFaults.h"
+#include "tests/support/CardDriving.h"
+#include "tests/support/FullDisk.h"
 #include "tests/reports/ReportFixtures.h"
 #include "tests/support/TestMain.h"
 
@@ -148,11 +150,12 @@ class ReportConfiguration : public QObject {
     QCOMPARE(text("txtCatasto"), QString());
     QCOMPARE(text("txtRagioneMan"), QString("Caldo Sud"));
 
+    // Numbering from 1 because the start could not be read would give a number twice.
     set("txtCatasto", "typed");
     ClickCommand(w, "cmdNuovo");
     QCOMPARE(env->ui.messages.size(), 2);
     QCOMPARE(env->ui.lastKind(), MessageKind::Error);
-    QCOMPARE(env->ui.lastText(), kUnexpected);
+    QCOMPARE(env->ui.lastText(), kAccess);
     QCOMPARE(text("txtCatasto"), QString("typed"));
     QCOMPARE(text("txtNumRapporto"), QString());
 
@@ -174,6 +177,78 @@ class ReportConfiguration : public QObject {
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.lastKind(), MessageKind::Error);
     QCOMPARE(env->ui.lastText(), kUnexpected);
+    QCOMPARE(env->readFile("Velontra.ini"), kIni);
+    QVERIFY(frmAvvio->isVisible());
+  }
+
+  // The card's keys come from one reading of the file, and closing rewrites it once.
+  void oneReadOnShowAndOneRewriteOnClose() {
+    env->writeFile("Velontra.ini", kIni);
+    FileFaults::startCounting();
+    w = OpenReport(*env, "AllegatoII");
+    QCOMPARE(FileFaults::counted("Velontra.ini", FileOp::Read), 1);
+    FileFaults::startCounting();
+    set("txtRagioneMan", "Nuova");
+    w->close();
+    QCOMPARE(FileFaults::counted("Velontra.ini", FileOp::Rename), 1);
+    QCOMPARE(FileFaults::counted("Velontra.ini", FileOp::Write), 1);
+    QVERIFY(env->readFile("Velontra.ini").contains("Ragione Sociale=Nuova\r\n"));
+  }
+
+  // A pasted text with line breaks stays on its key's line: it comes back on one line, and what
+  // looks like a section or a key inside it adds nothing to the file.
+  void aPastedLineBreakStaysInItsKey_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("two lines") << "Manutenzioni Srl\r\nVia Roma 1" << "Manutenzioni Srl  Via Roma 1";
+    QTest::newRow("lines of a file") << "Caldo\r\n[Numerazione Allegati II]\r\nInizio=999"
+                                     << "Caldo  [Numerazione Allegati II]  Inizio=999";
+    QTest::newRow("bare LF and CR") << "a\nb\rc" << "a b c";
+  }
+  void aPastedLineBreakStaysInItsKey() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    env->writeFile("Velontra.ini", kIni);
+    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    env->writeFile(ArchiveName(f), QByteArray(12 * f.size, '\0'));
+    w = OpenReport(*env, "AllegatoII");
+    set("txtRagioneMan", pasted);
+    w->close();
+    const QByteArray ini = env->readFile("Velontra.ini");
+    QCOMPARE(ini.count("\r\n"), kIni.count("\r\n"));
+    QCOMPARE(ini.count("\r\n["), kIni.count("\r\n["));
+    ShowActive(w);
+    QCOMPARE(text("txtRagioneMan"), shown);
+    ClickCommand(w, "cmdNuovo");
+    QCOMPARE(text("txtNumRapporto"), QString("19"));  // the start 7 and the twelve reports stored
+    QVERIFY(env->ui.messages.isEmpty());
+  }
+
+  // A rewrite that cannot be finished, injected or on a really full disk, leaves the file byte
+  // for byte as it was: never half the new firm and half the old one.
+  void aFailedRewriteLeavesTheFileAsItWas_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("write fails") << false;
+    QTest::newRow("full disk") << true;
+  }
+  void aFailedRewriteLeavesTheFileAsItWas() {
+    QFETCH(bool, fullDisk);
+    std::unique_ptr<FullDisk> disk;
+    if (fullDisk) {
+      disk = std::make_unique<FullDisk>();
+      if (!disk->available()) QSKIP(qPrintable(disk->why()));
+      env->moveTo(disk->path());
+    }
+    env->writeFile("Velontra.ini", kIni);
+    w = OpenReport(*env, "AllegatoII");
+    for (const QString& name : kMaintainerControls) set(name, QString(40, u'N'));
+    if (fullDisk)
+      disk->fill();
+    else
+      FileFaults::fail("Velontra.ini", FileOp::Write, 1);
+    w->close();
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Error);
     QCOMPARE(env->readFile("Velontra.ini"), kIni);
     QVERIFY(frmAvvio->isVisible());
   }

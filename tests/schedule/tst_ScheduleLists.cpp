@@ -102,6 +102,19 @@ class ScheduleLists : public QObject {
     QCOMPARE(Card("lblAnno"), QString("2014"));
   }
 
+  // The search's criteria txtData and txtOra bear the names of the card's date and time: the
+  // pick writes the card's hidden labels, and the search's boxes keep what was typed.
+  void thePickWritesTheCardsDateNotTheCriteria() {
+    env->writeFile("2014.sca", Dated("05", "03", "09:30", "7", "Rossi Mario"));
+    auto w = search();
+    RunSearch(w.get(), {{"txtData", "05/03"}, {"txtOra", "09"}});
+    PickRow(w.get(), 0);
+    QCOMPARE(Card("lblData"), QString("05/03/2014"));
+    QCOMPARE(Card("lblOra"), QString("09:30"));
+    QCOMPARE(w->control<QLineEdit>("txtData")->text(), QString("05/03"));
+    QCOMPARE(w->control<QLineEdit>("txtOra")->text(), QString("09"));
+  }
+
   // Only the schedule's own marker loads; any other closes the search and leaves the card.
   void theSearchPickKeepsItsMarker_data() {
     QTest::addColumn<QString>("marker");
