@@ -2,7 +2,8 @@
 // Exact decimal numbers for every amount and quantity: a signed 128-bit coefficient and a scale
 // of 0 to 38 decimals, value = coefficient / 10^scale. Adding, subtracting and multiplying are
 // exact; dividing gives a quotient rounded to a chosen number of decimals. A result the type
-// cannot hold exactly throws DecimalError: nothing ever wraps or loses a digit silently.
+// can hold is given, however large the steps on the way to it (the work is done wide enough);
+// one it cannot hold exactly throws DecimalError: nothing ever wraps or loses a digit silently.
 // Binary floating point never touches an amount.
 #include <compare>
 #include <stdexcept>

@@ -5,9 +5,36 @@
 #include "common/TextRoutines.h"
 
 namespace {
-using C = Decimal::Coefficient;
-
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+using U = unsigned __int128;
+constexpr U kMaxMagnitude = (U(1) << 127) - 1;
+
+// The significant digits of a number text, from its first digit other than 0 to its last, the
+// comma stepped over: value = those digits · 10^lowest.
+struct Digits {
+  const QChar* text;
+  qsizetype first;
+  qsizetype count;
+  long long lowest;
+
+  // The magnitude of the first `keep` digits, rounded half away from zero at the digit after
+  // them; false when it leaves 127 bits.
+  bool rounded(qsizetype keep, U& out) const {
+    U m = 0;
+    qsizetype k = first;
+    auto next = [&] {
+      if (text[k] == u',') ++k;
+      return int(text[k++].unicode() - u'0');
+    };
+    for (qsizetype j = 0; j < keep; ++j)
+      if (__builtin_mul_overflow(m, U(10), &m) || __builtin_add_overflow(m, U(next()), &m)) return false;
+    // With keep below 0 the digit after the kept ones is a zero ahead of the digits.
+    if (keep >= 0 && keep < count && next() >= 5) ++m;
+    out = m;
+    return m <= kMaxMagnitude;
+  }
+};
 }  // namespace
 
 std::optional<Decimal> TextToNumber(const QString& text) {
@@ -18,72 +45,72 @@ std::optional<Decimal> TextToNumber(const QString& text) {
   bool negative = false;
   if (i < n && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
 
-  // The digits go into the coefficient as they come, except zeros: those are held back until a
-  // later digit shows they matter, so that leading zeros and the trailing zeros of the decimals
-  // never crowd the coefficient, and trailing zeros of the whole part become a power of ten.
-  C coefficient = 0;
-  long long scale = 0;
-  long long heldWhole = 0, heldDecimals = 0;
-  bool comma = false, digit = false, overflow = false;
-  auto push = [&](int d) {
-    overflow = overflow || __builtin_mul_overflow(coefficient, C(10), &coefficient) ||
-               __builtin_add_overflow(coefficient, C(d), &coefficient);
-  };
-  for (; i < n && !overflow && (isDigit(text[i]) || text[i] == u','); ++i) {
+  // The digits and the comma; the place of each digit follows from where the comma stands.
+  qsizetype comma = -1, firstNonZero = -1, lastNonZero = -1;
+  bool digit = false;
+  for (; i < n; ++i) {
     if (text[i] == u',') {
-      if (comma) return std::nullopt;
-      comma = true;
-      continue;
+      if (comma >= 0) return std::nullopt;
+      comma = i;
+    } else if (isDigit(text[i])) {
+      digit = true;
+      if (text[i] != u'0') {
+        if (firstNonZero < 0) firstNonZero = i;
+        lastNonZero = i;
+      }
+    } else {
+      break;
     }
-    digit = true;
-    const int d = text[i].unicode() - u'0';
-    if (d == 0 && !comma) {
-      if (coefficient != 0) ++heldWhole;
-      continue;
-    }
-    if (d == 0) {
-      ++heldDecimals;
-      continue;
-    }
-    for (; heldWhole > 0 && !overflow; --heldWhole) push(0);
-    for (; heldDecimals > 0 && !overflow; --heldDecimals, ++scale) push(0);
-    push(d);
-    if (comma) ++scale;
   }
-  if (overflow) return std::nullopt;
-  if (!digit && !comma) return std::nullopt;
-  scale -= heldWhole;
+  if (!digit && comma < 0) return std::nullopt;
+  const qsizetype point = comma >= 0 ? comma : i;
 
+  long long exponent = 0;
   if (i < n && (text[i] == u'E' || text[i] == u'e')) {
     ++i;
     bool negativeExponent = false;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) negativeExponent = text[i++] == u'-';
     if (i >= n || !isDigit(text[i])) return std::nullopt;
-    long long exponent = 0;
-    for (; i < n && isDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), 100000LL);
-    scale += negativeExponent ? exponent : -exponent;
+    // Held far beyond any place a text can give a digit, and far from the end of the type.
+    constexpr long long kExponentBound = 1'000'000'000'000'000LL;
+    for (; i < n && isDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), kExponentBound);
+    if (negativeExponent) exponent = -exponent;
   }
   if (i != n) return std::nullopt;
-  if (coefficient == 0) return Decimal();
+  if (firstNonZero < 0) return Decimal();
 
-  try {
-    Decimal value;
-    if (scale < 0) {
-      // A positive power of ten: exact as long as it fits.
-      value = Decimal::of(coefficient, 0);
-      for (; scale < 0; ++scale) value = value * Decimal::whole(10);
-    } else {
-      value = Decimal::of(coefficient, int(std::min<long long>(scale, Decimal::kMaxScale + 1)));  // throws past 38
-    }
-    return negative ? -value : value;
-  } catch (const DecimalError&) {
-    return std::nullopt;
+  const auto place = [point](qsizetype k) -> long long { return k < point ? point - k - 1 : point - k; };
+  const bool commaInside = comma > firstNonZero && comma < lastNonZero;
+  const Digits d{text.constData(), firstNonZero, lastNonZero - firstNonZero + 1 - (commaInside ? 1 : 0),
+                 place(lastNonZero) + exponent};
+  const auto signedValue = [negative](U m, int scale) {
+    const Decimal::Coefficient c = Decimal::Coefficient(m);
+    return Decimal::of(negative ? -c : c, scale);
+  };
+
+  if (d.lowest >= 0) {
+    // A whole number: the digits and then as many zeros, exact or too large.
+    U m;
+    if (d.count + d.lowest > 39 || !d.rounded(d.count, m)) return std::nullopt;
+    for (long long z = 0; z < d.lowest; ++z)
+      if (__builtin_mul_overflow(m, U(10), &m)) return std::nullopt;
+    if (m > kMaxMagnitude) return std::nullopt;
+    return signedValue(m, 0);
   }
+  // Decimals: exact up to the 38 the type holds, rounded half away from zero beyond them, and
+  // to fewer where the digits would not all fit the coefficient.
+  for (long long scale = std::min<long long>(-d.lowest, Decimal::kMaxScale); scale >= 0; --scale) {
+    const long long keep = d.count - (-d.lowest - scale);
+    U m;
+    if (keep <= 39 && d.rounded(qsizetype(std::max<long long>(keep, -1)), m))
+      return m == 0 ? Decimal() : signedValue(m, int(scale));
+  }
+  return std::nullopt;
 }
 
 QString NumberToText(const Decimal& x) {
   const Decimal v = x.normalized();
-  C c = v.coefficient();
+  const Decimal::Coefficient c = v.coefficient();
   if (c == 0) return QStringLiteral("0");
   const bool negative = c < 0;
   // The digits from the last; the magnitude of any coefficient fits an unsigned 128-bit number.
@@ -136,7 +163,8 @@ QString QuantityFieldExit(const QString& text, int limit) {
 QString PlainNumberFieldExit(const QString& text, int limit, const QString& failure) {
   const QString cut = LeftChars(text, limit);
   if (TrimText(cut).isEmpty()) return cut;
-  return roundedExit(cut, limit, 4).value_or(failure);
+  const std::optional<Decimal> value = TextToNumber(cut);
+  return value ? NumberToText(RoundToDecimals(*value, 4)) : failure;
 }
 
 bool NumberTextFits(const QString& text, int capacity) {

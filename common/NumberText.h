@@ -11,7 +11,10 @@
 // digits with at most one comma, and an optional exponent ("E" or "e", an optional sign,
 // digits). A digit or the comma must come before the exponent, so "," reads 0, "5," 5 and ",5"
 // 0,5. Anything else ("", "-", ".", "1,2,3", letters, blanks inside) is no number, and so is a
-// value the decimal type cannot hold exactly. The value is exact.
+// value too large for the decimal type. The value is exact up to the 38 decimals the type
+// holds; beyond them it is rounded half away from zero ("1E-39" reads 0, "1,5E-38" reads
+// 0,00000000000000000000000000000000000002), and a value with more digits than the type's
+// coefficient holds is rounded to the most decimals it can keep.
 std::optional<Decimal> TextToNumber(const QString& text);
 
 // The plain form: "-" when negative, the digits, then "," and the decimals without trailing
@@ -40,10 +43,11 @@ QString MoneyFieldExit(const QString& text, int limit = 15);
 // `limit`: "0".
 QString QuantityFieldExit(const QString& text, int limit);
 
-// The same for a box of a plain number (a row's quantity or discount, a rate): cut to `limit`;
-// a blank text stays as it is; otherwise the number rounded to 4 decimals in the plain form
-// ("2,50" -> "2,5", ",12345" -> "0,1235"). A text that is no number, or whose rounded form is
-// longer than `limit`, gives `failure`.
+// The same for a box of a plain number (the article picker's quantity; a document's quantities,
+// discounts and VAT rate): cut to `limit`; a blank text stays as it is; otherwise the number
+// rounded to 4 decimals in the plain form ("2,50" -> "2,5", ",12345" -> "0,1235"), however
+// long: "1,5e10" gives "15000000000", so the number typed is the number used and a check of its
+// size refuses it. A text that is no number gives `failure`.
 QString PlainNumberFieldExit(const QString& text, int limit, const QString& failure);
 
 // Whether a numeric text can be stored in a field of `capacity` characters: storing trims it and

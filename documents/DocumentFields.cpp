@@ -20,11 +20,7 @@ std::optional<QString> roundedFigure(const QString& cut) {
 }
 }  // namespace
 
-QString DocumentNumberExit(const QString& text, int capacity) {
-  const QString cut = LeftChars(text, capacity);
-  if (TrimText(cut).isEmpty()) return cut;
-  return roundedFigure(cut).value_or(QString());
-}
+QString DocumentNumberExit(const QString& text, int capacity) { return PlainNumberFieldExit(text, capacity, QString()); }
 
 QString DocumentPriceExit(const QString& text, int capacity) {
   const QString cut = LeftChars(text, capacity);

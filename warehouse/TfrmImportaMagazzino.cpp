@@ -46,8 +46,9 @@ const char* const kAboveStock =
 const char* const kFiguresTooLong =
     "Attenzione: la nuova giacenza o il nuovo valore dell'articolo sono troppo lunghi per essere archiviati.";
 
-// Leaving the quantity: its number rounded to 4 decimals in its shortest form; a blank text
-// stays; a text that is no number takes nothing from stock.
+// Leaving the quantity: its number rounded to 4 decimals in its shortest form, kept however long
+// (a pasted "1,5e10"), so that the import weighs the number typed against the stock; a blank
+// text stays; a text that is no number takes nothing from stock.
 QString quantityExit(const QString& text, int limit) { return PlainNumberFieldExit(text, limit, QStringLiteral("0")); }
 
 QLabel* valueLabel(QWidget* parent, const char* name, const QRect& geometry) {

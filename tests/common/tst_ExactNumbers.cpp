@@ -16,6 +16,17 @@ QString T(const Decimal& d) { return NumberToText(d); }
 const QString kFails = QStringLiteral("fails");
 // 2^127 - 1, the largest coefficient.
 const char* const kMax = "170141183460469231731687303715884105727";
+QString Zeros(int n) { return QString(n, u'0'); }
+
+// A decimal from "digits/scale" ("-125/2" is -1,25), its coefficient worked out here digit by
+// digit, so that no routine under test makes it (reading a text drops trailing zeros).
+Decimal D(const QString& operand) {
+  const QString digits = operand.section(u'/', 0, 0);
+  const bool negative = digits.startsWith(u'-');
+  Decimal::Coefficient c = 0;
+  for (QChar ch : digits.mid(negative ? 1 : 0)) c = c * 10 + (ch.unicode() - u'0');
+  return Decimal::of(negative ? -c : c, operand.section(u'/', 1).toInt());
+}
 }  // namespace
 
 // The exact decimal type and the texts of numbers: reading, writing, rounding half away from
@@ -61,9 +72,28 @@ class ExactNumbers : public QObject {
     QTest::newRow("exponent without digits") << "1E" << kFails;
     QTest::newRow("two signs") << "--1" << kFails;
     QTest::newRow("above the largest coefficient") << "170141183460469231731687303715884105728" << kFails;
-    QTest::newRow("39 decimals") << "0,000000000000000000000000000000000000001" << kFails;
     QTest::newRow("huge exponent") << "1E100000000000" << kFails;
-    QTest::newRow("tiny exponent") << "1E-100000000000" << kFails;
+    // Past the 38 decimals the type holds: rounded half away from zero, never no number.
+    const QString lastPlace = "0," + Zeros(37);
+    QTest::newRow("39 decimals") << "0,000000000000000000000000000000000000001" << "0";
+    QTest::newRow("tiny exponent") << "1E-100000000000" << "0";
+    QTest::newRow("1e-39") << "1e-39" << "0";
+    QTest::newRow("1e-400") << "1e-400" << "0";
+    QTest::newRow("below half of the last place") << "4,9e-39" << "0";
+    QTest::newRow("half of the last place") << "5e-39" << lastPlace + "1";
+    QTest::newRow("1,5e-38") << "1,5e-38" << lastPlace + "2";
+    QTest::newRow("-1,5e-38") << "-1,5e-38" << "-" + lastPlace + "2";
+    QTest::newRow("40 decimals") << "0,1234567890123456789012345678901234567891"
+                                 << "0,12345678901234567890123456789012345679";
+    QTest::newRow("whole digits and a negative exponent") << "15E-39" << lastPlace + "2";
+    // More digits than the coefficient holds: as many decimals as fit.
+    QTest::newRow("nines carry into the whole part") << "9," + QString(41, u'9') << "10";
+    QTest::newRow("below half past the largest coefficient") << QString(kMax) + ",4" << kMax;
+    QTest::newRow("half past the largest coefficient") << QString(kMax) + ",5" << kFails;
+    QTest::newRow("largest power of ten") << "1E38" << "1" + Zeros(38);
+    QTest::newRow("below the largest coefficient") << "1,7E38" << "17" + Zeros(37);
+    QTest::newRow("above the largest coefficient by the exponent") << "1,71E38" << kFails;
+    QTest::newRow("a power of ten past it") << "1E39" << kFails;
   }
   void reading() {
     QFETCH(QString, text);
@@ -124,6 +154,58 @@ class ExactNumbers : public QObject {
     QFETCH(QString, b);
     const Decimal x = *TextToNumber(a), y = *TextToNumber(b);
     QVERIFY_THROWS_EXCEPTION(DecimalError, operation == 0 ? x + y : operation == 1 ? x - y : x * y);
+  }
+
+  // Results the type holds although a step on the way to them leaves 128 bits: aligning the
+  // scales, the product of the coefficients, ten times the remainder of a division. A result
+  // that does not fit still fails. Operands as D reads them; "/n" divides to n decimals.
+  void resultsThatFitAreGiven_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("result");  // in the plain form, or "fails"
+    const QString tenPow37AndAHalf = "1" + Zeros(37) + "5/1";
+    const QString largest = QString(kMax) + "/0";
+    const QString belowLargest = "170141183460469231731687303715884105726";
+    QTest::newRow("10^37 + 0,5 added to itself") << tenPow37AndAHalf << "+" << tenPow37AndAHalf << "2" + Zeros(36) + "1";
+    QTest::newRow("10^37 + 0,5 and 0,5 again") << tenPow37AndAHalf << "+" << "5/1" << "1" + Zeros(36) + "1";
+    QTest::newRow("the largest reached from a finer scale") << belowLargest + "/0" << "+" << "10/1" << kMax;
+    QTest::newRow("one past the largest from a finer scale") << belowLargest + "/0" << "+" << "20/1" << kFails;
+    QTest::newRow("the smallest reached from a finer scale") << "-" + belowLargest + "/0" << "+" << "-10/1"
+                                                             << "-" + QString(kMax);
+    QTest::newRow("a difference, the larger first") << "-" + largest << "+" << "10/1" << "-" + belowLargest;
+    QTest::newRow("a difference, the larger second") << "10/1" << "+" << "-" + largest << "-" + belowLargest;
+    QTest::newRow("a half past the largest") << largest << "+" << "5/1" << kFails;
+    QTest::newRow("2,5 x 6 10^37") << "25/1" << "*" << "6" + Zeros(37) + "/0" << "15" + Zeros(37);
+    QTest::newRow("the largest times 1,0") << largest << "*" << "10/1" << kMax;
+    QTest::newRow("the largest times one with 38 decimals") << largest << "*" << "1" + Zeros(38) + "/38" << kMax;
+    QTest::newRow("minus the largest times -1,00") << "-" + largest << "*" << "-100/2" << kMax;
+    QTest::newRow("the largest times 1,1") << largest << "*" << "11/1" << kFails;
+    QTest::newRow("the largest squared") << largest << "*" << largest << kFails;
+    // 7 / 1,2361820360799717618005405660607204557 = 5,66259644267...
+    const QString divisor = "123618203607997176180054056606072045570/38";
+    QTest::newRow("7 / a divisor of 128 bits, whole") << "7/0" << "/0" << divisor << "6";
+    QTest::newRow("7 / a divisor of 128 bits, 3 decimals") << "7/0" << "/3" << divisor << "5,663";
+    QTest::newRow("-7 / a divisor of 128 bits") << "-7/0" << "/2" << divisor << "-5,66";
+    QTest::newRow("the largest / 1,0") << largest << "/0" << "10/1" << kMax;
+    QTest::newRow("7 / 10^-38") << "7/0" << "/0" << "1/38" << kFails;
+  }
+  void resultsThatFitAreGiven() {
+    QFETCH(QString, a);
+    QFETCH(QString, operation);
+    QFETCH(QString, b);
+    QFETCH(QString, result);
+    const Decimal x = D(a), y = D(b);
+    QString got;
+    try {
+      const Decimal r = operation == "+"   ? x + y
+                        : operation == "*" ? x * y
+                                           : Decimal::quotient(x, y, operation.mid(1).toInt());
+      got = T(r);
+    } catch (const DecimalError&) {
+      got = kFails;
+    }
+    QCOMPARE(got, result);
   }
 
   void rounding_data() {

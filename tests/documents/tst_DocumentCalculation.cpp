@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "documents/DocumentCalculation.h"
+#include "documents/DocumentEditor.h"
 #include "tests/documents/DocumentFixtures.h"
 #include "tests/support/TestMain.h"
 
@@ -207,6 +208,37 @@ class DocumentCalculation : public QObject {
     QCOMPARE(env->ui.lastText(), QString::fromUtf8("Attenzione: l'aliquota IVA indicata non è un valore numerico."
                                                    "\n\r\n\rI totali non sono stati calcolati."));
     QCOMPARE(QApplication::focusWidget(), Control(w, "txtPercIva"));
+  }
+
+  // A quantity past the decimals a number holds is the same quantity whether the calculation
+  // reads the cell while it has the focus or after leaving it has rounded it: next to nothing,
+  // never no number, never the 1 of an empty cell.
+  void aTinyQuantityFocusedOrLeft_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::newRow("1e-39") << "1e-39";
+    QTest::newRow("15e-39") << "15e-39";
+    QTest::newRow("1e-400") << "1e-400";
+  }
+  void aTinyQuantityFocusedOrLeft() {
+    QFETCH(QString, quantity);
+    env->createWindows();
+    QWidget* w = OpenDocuments();
+    auto* editor = static_cast<DocumentEditor*>(w);
+    set(w, "txtPrezzo01", "5");
+    set(w, "txtPercIva", "22");
+    QWidget* cell = Control(w, "txtQuant01");
+    cell->setFocus();
+    set(w, "txtQuant01", quantity);
+    QVERIFY(editor->cmdCalcolaClick());
+    QCOMPARE(QApplication::focusWidget(), cell);
+    QCOMPARE(text(w, "txtImporto01"), QString("0,00"));
+    QCOMPARE(text(w, "txtTotFattura"), QString("0,00"));
+    Control(w, "txtNote")->setFocus();
+    QCOMPARE(text(w, "txtQuant01"), QString("0"));
+    QVERIFY(editor->cmdCalcolaClick());
+    QCOMPARE(text(w, "txtImporto01"), QString("0,00"));
+    QCOMPARE(text(w, "txtTotFattura"), QString("0,00"));
+    QVERIFY(env->ui.messages.isEmpty());
   }
 
   // Save calculates first: what does not compute, or would be cut by the record, is not saved.

@@ -427,6 +427,29 @@ class ArticlePicker : public QObject {
     QCOMPARE(quantity->text(), left);
   }
 
+  // A pasted quantity whose number is longer than the box keeps its number on leaving, so the
+  // import weighs it against the stock and refuses it instead of taking nothing away.
+  void aQuantityLongerThanTheBoxIsRefused() {
+    const QByteArray before = ArticleBytes(Boiler());
+    env->writeFile("Magazzino.pro", before);
+    auto w = open();
+    ShowActive(w.get());
+    RunSearch(w.get());
+    clickRow(w.get(), 0);
+    auto* quantity = w->control<QLineEdit>("txtQuant");
+    quantity->setFocus();
+    quantity->setText("1,5e10");
+    w->control<QLineEdit>("txtTrova")->setFocus();
+    QCOMPARE(quantity->text(), QString("15000000000"));
+    press(w.get(), "btnAggiorna");
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    QCOMPARE(env->ui.lastText(), kAboveStock);
+    QVERIFY(w->isVisible());
+    QCOMPARE(archive(), before);
+    QCOMPARE(cell("txtCodice01"), QString());
+  }
+
   void theQuantityKeys() {
     env->writeFile("Magazzino.pro", ArticleBytes(Boiler()));
     auto w = open();
