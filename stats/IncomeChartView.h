@@ -1,32 +1,24 @@
 #pragma once
 // The chart of a year's income: twelve points in month order, each with its month's label and
-// colour, shown as bars or as a pie. Flat: the depth of a drawn bar or pie carries no value.
-// Both views share the title, a legend headed "Incassi:" with an entry "Gennaio 122" per month,
-// and the foot. The same scene is drawn on screen, into a picture and on paper.
-#include <QChartView>
+// colour, shown as boxes in parallel projection or as a tilted pie (IncomeChartDrawing). Both
+// views share the title, a legend headed "Incassi:" with an entry "Gennaio 122" per month, and
+// the foot. Each change builds the drawing afresh from the points and the kind; the same drawing
+// is painted on screen, into a picture and on paper.
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <QWidget>
 #include <array>
+#include <vector>
 
 #include "common/Decimal.h"
+#include "stats/IncomeChartDrawing.h"
 #include "stats/MonthlyIncome.h"
 
-class QChart;
-class QGraphicsRectItem;
-class QGraphicsSimpleTextItem;
-
-struct MonthPoint {
-  const char* label;  // the month as the chart and its legend show it
-  QRgb colour;
-};
-// The twelve points in month order; the hidden label of a month is "mem" + its label.
-extern const MonthPoint kMonthPoints[kMonths];
-
-class IncomeChartView : public QChartView {
+class IncomeChartView : public QWidget {
   Q_OBJECT
  public:
-  enum class Kind { Bars, Pie };
+  using Kind = ChartKind;
 
   explicit IncomeChartView(QWidget* parent);
 
@@ -40,9 +32,11 @@ class IncomeChartView : public QChartView {
   Kind kind() const { return kind_; }
 
   // The chart as displayed drawn into `target`, its proportions kept and centred in it.
-  void paint(QPainter& painter, const QRectF& target);
+  void paint(QPainter& painter, const QRectF& target) const;
   // The same into a picture of the given size on a white ground.
-  QImage image(const QSize& size);
+  QImage image(const QSize& size) const;
+  // What is drawn, in the order it is painted, in the units of the view.
+  const std::vector<ChartItem>& items() const { return items_; }
 
   // What the chart shows as text: the legend's heading and entries, the marks over the bars
   // (none in a pie), the slices' values (none in the bars), in month order.
@@ -53,22 +47,16 @@ class IncomeChartView : public QChartView {
   QList<QColor> sliceColours() const;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void rebuild();
-  void buildBars();
-  void buildPie();
-  void placeOverlays();
+  QStringList texts(ChartItem::Part part) const;
 
-  QChart* chart_;
   Kind kind_ = Kind::Bars;
   bool filled_ = false;
   std::array<Decimal, kMonths> points_{};
-  QGraphicsSimpleTextItem* legendHead_;
-  QList<QGraphicsRectItem*> swatches_;
-  QList<QGraphicsSimpleTextItem*> entries_;
-  QList<QGraphicsSimpleTextItem*> marks_;
-  QGraphicsSimpleTextItem* foot_;
-  bool placing_ = false;
+  QSizeF canvas_;
+  std::vector<ChartItem> items_;
 };

@@ -95,7 +95,7 @@ void IncomeChartWindow::buildChartPanel() {
   connect(made[2], &QPushButton::clicked, this, [this] { btnStampaClick(); });
   connect(made[3], &QPushButton::clicked, this, [this] { close(); });
   connect(guida, &ClickLabel::clicked, this, [this] { imgGuidaClick(); });
-  AttachHints(this, panInfo, kHints, {panContainer, ChartStats->viewport()});
+  AttachHints(this, panInfo, kHints, {panContainer, ChartStats});
 }
 
 void IncomeChartWindow::FormShow() {

@@ -44,3 +44,12 @@ inline QByteArray Archive2013() {
   return Dated("10/02/2013", "0,50") + Dated("11/05/2013", "2,49") + Dated("01/06/2013", "0,12") +
          Dated("02/06/2013", "1,18") + Dated("03/06/2013", "0,20") + Dated("04/07/2013", "-2,50");
 }
+
+// A value in every month of 2015, October's below nothing, September's small beside the others.
+inline QByteArray ArchiveEveryMonth() {
+  const char* const totals[] = {"12400,00", "8150,40", "30120,00", "9800,00", "15300,00", "22010,00",
+                                "38760,00", "4100,00", "350,00",   "-6200,00", "18444,49", "27000,50"};
+  QByteArray all;
+  for (int m = 0; m < 12; ++m) all += Dated(QByteArray("15/") + QByteArray::number(m + 101).right(2) + "/2015", totals[m]);
+  return all;
+}

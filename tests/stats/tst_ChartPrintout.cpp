@@ -86,6 +86,32 @@ class ChartPrintout : public QObject {
         QVERIFY2(text.contains(QString::fromUtf8(shown)), qPrintable(text));
     }
   }
+
+  // The page holds the view on display alone: the pie chosen after the bars keeps nothing of
+  // them, and the bars chosen again are drawn once. The month names stand under the bars and in
+  // the legend; a pie has them in its legend only.
+  void thePageHoldsTheViewAlone_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("januaries");
+    QTest::newRow("bars") << QStringList{} << 2;
+    QTest::newRow("pie after the bars") << QStringList{"btnTorta"} << 1;
+    QTest::newRow("bars after the pie") << QStringList{"btnTorta", "btnBarre"} << 2;
+  }
+  void thePageHoldsTheViewAlone() {
+    QFETCH(QStringList, clicks);
+    QFETCH(int, januaries);
+    for (const QString& button : clicks) QTest::mouseClick(w->control<QPushButton>(button), Qt::LeftButton);
+    env->ui.inputAnswers = {QString("1")};
+    print();
+    const QList<PdfWord> words = PdfWords(env->ui.printFolder + "/job-1.pdf");
+    const auto count = [&](const QString& word) {
+      return std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == word; });
+    };
+    QCOMPARE(int(count("Gennaio")), januaries);
+    QCOMPARE(int(count("Dicembre")), januaries);
+    QCOMPARE(int(count("Incassi:")), 1);
+    QCOMPARE(int(count("Statistiche")), 1);
+  }
 };
 
 VELONTRA_TEST(ChartPrintout)

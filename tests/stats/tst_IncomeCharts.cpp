@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "common/Errors.h"
@@ -19,6 +20,42 @@ namespace {
 const QStringList kMonthLabels{"memGennaio", "memFebbraio", "memMarzo",    "memAprile",  "memMaggio",   "memGiugno",
                                "memLuglio",  "memAgosto",   "memSettembre", "memOttobre", "memNovembre", "memDicembre"};
 const QString kYearWarning = QString::fromUtf8("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+
+// The single item of a part (of a month) in what the chart draws.
+const ChartItem& Only(const std::vector<ChartItem>& items, ChartItem::Part part, int month = -1) {
+  static const ChartItem none{ChartItem::Text, ChartItem::Title};
+  const ChartItem* found = nullptr;
+  int count = 0;
+  for (const ChartItem& item : items)
+    if (item.part == part && item.month == month) {
+      found = &item;
+      ++count;
+    }
+  if (count != 1)
+    QTest::qFail(qPrintable(QString("part %1 of month %2 drawn %3 times").arg(part).arg(month).arg(count)), __FILE__,
+                 __LINE__);
+  return found ? *found : none;
+}
+QList<ChartItem> All(const std::vector<ChartItem>& items, ChartItem::Part part) {
+  QList<ChartItem> out;
+  for (const ChartItem& item : items)
+    if (item.part == part) out << item;
+  return out;
+}
+// Every channel of `a` at most that of `b`.
+bool NoLighter(const QColor& a, const QColor& b) {
+  return a.red() <= b.red() && a.green() <= b.green() && a.blue() <= b.blue();
+}
+bool Darker(const QColor& a, const QColor& b) { return NoLighter(a, b) && a != b; }
+bool Near(double a, double b) { return qAbs(a - b) < 0.01; }
+// No two of the rectangles share a point inside.
+bool Apart(const QList<ChartItem>& texts) {
+  for (int i = 0; i < texts.size(); ++i)
+    for (int j = i + 1; j < texts.size(); ++j)
+      if (texts[i].rect.intersects(texts[j].rect)) return false;
+  return true;
+}
+const double kEveryMonth[] = {12400, 8150, 30120, 9800, 15300, 22010, 38760, 4100, 350, -6200, 18444, 27001};
 }  // namespace
 
 class IncomeCharts : public QObject {
@@ -196,6 +233,110 @@ class IncomeCharts : public QObject {
       QVERIFY(has(image, 0xFFFF00FF));   // April
       QVERIFY(has(image, 0xFFD04498));   // the title
     }
+  }
+
+  // Each month a box in depth: the front in the month's colour, the side darker, the top never
+  // darker (white stays white), all outlined in black; the boxes, the floor and the walls share
+  // one depth; the floor lies at zero and October's box hangs below it; heights keep to the
+  // values; each value stands above its box and the month names under the floor.
+  void barsAreBoxesInDepth() {
+    env->writeFile("2015.fat", ArchiveEveryMonth());
+    IncomeChartWindow* w = open(invoices(), "2015");
+    const std::vector<ChartItem>& items = w->chart()->items();
+    const QRectF floor = Only(items, ChartItem::Floor).points.boundingRect();
+    const QRectF leftWall = Only(items, ChartItem::LeftWall).points.boundingRect();
+    const QRectF backWall = Only(items, ChartItem::BackWall).points.boundingRect();
+    const double depth = floor.height();
+    QVERIFY(depth >= 6);
+    QVERIFY(Near(leftWall.width(), depth));
+    QVERIFY(Near(backWall.left() - leftWall.left(), depth));
+    QVERIFY(Near(leftWall.top(), backWall.top()));
+    const double zero = floor.bottom();
+    const double perEuro = Only(items, ChartItem::Front, 6).points.boundingRect().height() / kEveryMonth[6];
+    double lowest = 0;
+    for (int m = 0; m < kMonths; ++m) {
+      const QString month = QString::fromLatin1(kMonthPoints[m].label);
+      const ChartItem& front = Only(items, ChartItem::Front, m);
+      const ChartItem& side = Only(items, ChartItem::Side, m);
+      const ChartItem& top = Only(items, ChartItem::Top, m);
+      const QRectF box = front.points.boundingRect();
+      QCOMPARE(front.fill, QColor::fromRgba(kMonthPoints[m].colour));
+      QVERIFY2(Darker(side.fill, front.fill), qPrintable(month));
+      QVERIFY2(NoLighter(front.fill, top.fill), qPrintable(month));
+      for (const ChartItem* face : {&front, &side, &top}) QCOMPARE(face->stroke, QColor(Qt::black));
+      const QRectF sideBox = side.points.boundingRect(), topBox = top.points.boundingRect();
+      QVERIFY2(Near(sideBox.left(), box.right()) && Near(sideBox.right(), box.right() + depth), qPrintable(month));
+      QVERIFY2(Near(topBox.bottom(), box.top()) && Near(topBox.height(), depth), qPrintable(month));
+      QVERIFY2(Near(topBox.left(), box.left()) && Near(topBox.right(), box.right() + depth), qPrintable(month));
+      QVERIFY2(Near(kEveryMonth[m] < 0 ? box.top() : box.bottom(), zero), qPrintable(month));
+      QVERIFY2(qAbs(box.height() - qAbs(kEveryMonth[m]) * perEuro) < 0.5, qPrintable(month));
+      const ChartItem& mark = Only(items, ChartItem::Mark, m);
+      QVERIFY2(mark.rect.bottom() <= topBox.top(), qPrintable(month));
+      QVERIFY2(mark.rect.center().x() > box.left() && mark.rect.center().x() < box.right() + depth, qPrintable(month));
+      lowest = qMax(lowest, box.bottom());
+    }
+    QVERIFY(Only(items, ChartItem::Front, 9).points.boundingRect().bottom() > zero + 10);
+    const QList<ChartItem> names = All(items, ChartItem::MonthName);
+    QCOMPARE(names.size(), kMonths);
+    for (const ChartItem& name : names) QVERIFY(name.rect.top() > lowest);
+    QVERIFY(Apart(names));
+    QVERIFY(Apart(All(items, ChartItem::Mark)));
+    const QList<ChartItem> grid = All(items, ChartItem::Grid);
+    QVERIFY(grid.size() >= 3);
+    for (const ChartItem& line : grid) QCOMPARE(line.stroke, QColor(0xC0, 0xC0, 0xC0));
+  }
+
+  // Chosen after the bars, the pie holds only its disc: slices in the months' colours, the front
+  // of the rim darker, each value outside at the end of its leader, apart from the others and
+  // off the disc; no wall, axis, grid, scale, month name or mark of the bars.
+  void thePieHoldsItsDiscOnly() {
+    env->writeFile("2015.fat", ArchiveEveryMonth());
+    IncomeChartWindow* w = open(invoices(), "2015");
+    click(w, "btnTorta");
+    const std::vector<ChartItem>& items = w->chart()->items();
+    const QSet<ChartItem::Part> pie{ChartItem::Title,  ChartItem::Foot, ChartItem::LegendHead, ChartItem::Swatch,
+                                    ChartItem::LegendEntry, ChartItem::Slice, ChartItem::Rim,  ChartItem::Leader,
+                                    ChartItem::SliceLabel};
+    for (const ChartItem& item : items) QVERIFY2(pie.contains(item.part), qPrintable(QString::number(item.part)));
+    const QList<ChartItem> slices = All(items, ChartItem::Slice);
+    QCOMPARE(slices.size(), 11);  // none for October
+    for (const ChartItem& slice : slices) {
+      QCOMPARE(slice.fill, QColor::fromRgba(kMonthPoints[slice.month].colour));
+      QCOMPARE(Only(items, ChartItem::Leader, slice.month).points.size(), 3);
+    }
+    const QList<ChartItem> rims = All(items, ChartItem::Rim);
+    QVERIFY(rims.size() >= 2);
+    for (const ChartItem& rim : rims) QVERIFY(Darker(rim.fill, Only(items, ChartItem::Slice, rim.month).fill));
+    const QList<ChartItem> labels = All(items, ChartItem::SliceLabel);
+    QCOMPARE(labels.size(), 11);
+    QVERIFY(Apart(labels));
+    const QRectF canvas(QPointF(0, 0), QSizeF(w->chart()->size()));
+    for (const ChartItem& label : labels) {
+      QVERIFY(canvas.contains(label.rect));
+      for (const ChartItem& slice : slices) QVERIFY(slice.points.intersected(QPolygonF(label.rect)).isEmpty());
+    }
+  }
+
+  // Each view is drawn whole from the points and the kind: after any switching it is, item for
+  // item and pixel for pixel, the view Apri builds of that kind.
+  void eachViewIsBuiltWhole_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("bars, pie, bars, pie") << QStringList{"btnTorta", "btnBarre", "btnTorta"};
+    QTest::newRow("pie, bars") << QStringList{"btnTorta", "btnBarre"};
+  }
+  void eachViewIsBuiltWhole() {
+    QFETCH(QStringList, clicks);
+    env->writeFile("2015.fat", ArchiveEveryMonth());
+    IncomeChartWindow* w = open(invoices(), "2015");
+    for (const QString& button : clicks) click(w, qPrintable(button));
+    const std::vector<ChartItem> switched = w->chart()->items();
+    const QImage shown = w->chart()->image(QSize(955, 528));
+    w->close();
+    open(w, "2015");  // the kind chosen last, built at Apri
+    QCOMPARE(w->chart()->kind(), clicks.last() == "btnTorta" ? IncomeChartView::Kind::Pie : IncomeChartView::Kind::Bars);
+    QCOMPARE(switched.size(), w->chart()->items().size());
+    QVERIFY(switched == w->chart()->items());
+    QVERIFY(shown == w->chart()->image(QSize(955, 528)));
   }
 
   void hintsAndHelp() {
