@@ -1,12 +1,14 @@
 #include "common/FormPrintout.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -73,6 +75,45 @@ QColor fillOf(const FormElement& e) { return e.fill ? QColor::fromRgba(e.fill) :
 constexpr double kSquare = 3;
 constexpr double kMarkOffset = 0.5;
 constexpr FormFont kMarkFont{"Tahoma", 9, false};
+
+// A text too long for its room is drawn down to this fraction of its size, no smaller.
+constexpr double kSmallestScale = 0.6;
+// How far, in u, the ink keeps from the edges of its room, which are often outlines whose 0.2 mm
+// stroke reaches into it, or the next text.
+constexpr double kClearance = 0.3;
+
+// A device of `dpi` dots per inch, to measure texts as the printer draws them.
+QImage measuringDevice(int dpi) {
+  QImage device(1, 1, QImage::Format_Mono);
+  device.setDotsPerMeterX(qRound(dpi / 0.0254));
+  device.setDotsPerMeterY(qRound(dpi / 0.0254));
+  return device;
+}
+
+// The width a text may take in its room, from its anchor: to the right of a left-anchored text,
+// to the left of a right-aligned one, and alike on both sides of a centred one; `clear` short of
+// the room's edges.
+double roomWidth(const FormDrawItem& item, double clear) {
+  const double left = item.roomLeft + clear, right = item.roomRight - clear;
+  if (item.centred) {
+    const double centre = item.rect.center().x();
+    return 2 * std::min(centre - left, right - centre);
+  }
+  if (item.right) return item.rect.right() - left;
+  return right - item.rect.left();
+}
+
+void fitToRoom(FormDrawItem& item, FormFit fit, const QPaintDevice& device, double u) {
+  const auto advance = [&] { return QFontMetricsF(FormItemFont(item), &device).horizontalAdvance(item.text); };
+  const double room = roomWidth(item, kClearance * u), whole = advance();
+  if (whole <= room) return;
+  // Widths follow the size closely, not exactly: from the proportional size a step smaller at a
+  // time until it fits.
+  item.scale = std::max(kSmallestScale, room / whole);
+  while (item.scale > kSmallestScale && advance() > room) item.scale = std::max(kSmallestScale, item.scale - 0.005);
+  if (fit == FormFit::Words && advance() > room)
+    item.text = QFontMetricsF(FormItemFont(item), &device).elidedText(item.text, Qt::ElideRight, room);
+}
 }  // namespace
 
 FormSource ControlSource(const QWidget* window) {
@@ -80,12 +121,13 @@ FormSource ControlSource(const QWidget* window) {
           [window](const QString& name) { return Control<QCheckBox>(window, name)->isChecked(); }};
 }
 
-std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize) {
-  return FormDisplayList(ControlSource(source), page, pageSize);
+std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize, int dpi) {
+  return FormDisplayList(ControlSource(source), page, pageSize, dpi);
 }
 
-std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage page, const QSizeF& pageSize) {
+std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage page, const QSizeF& pageSize, int dpi) {
   const double u = FormUnit(pageSize.width());
+  const QImage device = measuringDevice(dpi > 0 ? dpi : qRound(pageSize.width() * 25.4 / 210));
   auto rect = [u](double l, double t, double r, double b) {
     return QRectF(QPointF(l * u, t * u), QPointF(r * u, b * u));
   };
@@ -97,6 +139,15 @@ std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage pag
     return item;
   };
   std::vector<FormDrawItem> items;
+  // A text element's item, its text made to keep to its room.
+  auto fitted = [&](const FormElement& e, FormDrawItem item) {
+    if (e.fit != FormFit::Whole) {
+      item.roomLeft = e.roomLeft * u;
+      item.roomRight = e.roomRight * u;
+      fitToRoom(item, e.fit, device, u);
+    }
+    items.push_back(item);
+  };
   for (const FormElement& e : page) {
     if (e.onlyWith && source.text(QString::fromLatin1(e.onlyWith)).isEmpty()) continue;
     switch (e.kind) {
@@ -115,20 +166,15 @@ std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage pag
         items.push_back({FormDrawItem::Picture, rect(e.x, e.y, e.x2, e.y2), QString::fromUtf8(e.source)});
         break;
       case FormKind::Text:
-        items.push_back(text(e.x, e.y, patternText(source, e.source), e.font, fillOf(e)));
+        fitted(e, text(e.x, e.y, patternText(source, e.source), e.font, fillOf(e)));
         break;
-      case FormKind::Centred: {
-        FormDrawItem item = text(e.x, e.y, patternText(source, e.source), e.font, fillOf(e));
-        item.rect.setRight(e.x2 * u);
-        item.centred = true;
-        items.push_back(item);
-        break;
-      }
+      case FormKind::Centred:
       case FormKind::Right: {
         FormDrawItem item = text(e.x, e.y, patternText(source, e.source), e.font, fillOf(e));
         item.rect.setRight(e.x2 * u);
-        item.right = true;
-        items.push_back(item);
+        item.centred = e.kind == FormKind::Centred;
+        item.right = e.kind == FormKind::Right;
+        fitted(e, item);
         break;
       }
       case FormKind::Fitted: {
@@ -147,7 +193,7 @@ QFont FormItemFont(const FormDrawItem& item) {
   QFont font(item.family);
   // In points, so that the fraction of size × dpi / 96 device pixels is kept (9 gives 112.5 at
   // 1200 dpi); a pixel size would be whole.
-  font.setPointSizeF(item.size * 72.0 / 96.0);
+  font.setPointSizeF(item.size * item.scale * 72.0 / 96.0);
   font.setBold(item.bold);
   font.setItalic(item.italic);
   return font;
@@ -226,7 +272,7 @@ bool PrintForm(QWidget* window, const FormSource& source, FormPage page, const Q
     // The copies field decides, whatever count the dialog holds; each job is one copy.
     PrintJobs(window, printer, *count, [&](QPainter& painter) {
       const int dpi = printer.resolution();
-      PaintFormItems(painter, FormDisplayList(source, page, QSizeF(printer.width(), printer.height())), dpi);
+      PaintFormItems(painter, FormDisplayList(source, page, QSizeF(printer.width(), printer.height()), dpi), dpi);
     });
   } catch (...) {
     window->close();

@@ -40,6 +40,15 @@ enum class FormKind {
             // with its proportions kept, centred there
 };
 
+// How a text that is too long for its room keeps to it. Sizes go down in the same font to 60 % of
+// the table's size at the least; a text that fits is drawn as it is.
+enum class FormFit : std::uint8_t {
+  Whole,    // printed as it is: a fixed text, or a value with no room of its own
+  Words,    // made smaller, then, if still too long, cut and ended with "…"
+  Figures,  // made smaller only: amounts, rates and quantities are never cut, a cut figure being
+            // another number
+};
+
 // A text source is a pattern: fixed text with control names in braces,
 // "Codice catasto: {txtCatasto}"; each name gives that control's trimmed text.
 struct FormElement {
@@ -52,6 +61,10 @@ struct FormElement {
   std::uint32_t fill = 0;
   // A text printed only when this source's text is not empty; nullptr: always.
   const char* onlyWith = nullptr;
+  // A text's room from roomLeft to roomRight: its ink, from its anchor, centred or right-aligned,
+  // stays there, as `fit` says. The next box, the cell or the frame gives it.
+  FormFit fit = FormFit::Whole;
+  double roomLeft = 0, roomRight = 0;
 };
 
 // The rows of a form's table, written as the forms give them.
@@ -84,6 +97,21 @@ constexpr FormElement FormOnlyWith(FormElement e, const char* source) {
   return e;
 }
 
+// A text kept to the room from `left` to `right` as `fit` says: words, made smaller and then cut;
+// or figures, made smaller only.
+constexpr FormElement FormWithin(FormElement e, double left, double right, FormFit fit) {
+  e.fit = fit;
+  e.roomLeft = left;
+  e.roomRight = right;
+  return e;
+}
+constexpr FormElement FormWords(FormElement e, double left, double right) {
+  return FormWithin(e, left, right, FormFit::Words);
+}
+constexpr FormElement FormFigures(FormElement e, double left, double right) {
+  return FormWithin(e, left, right, FormFit::Figures);
+}
+
 using FormPage = std::span<const FormElement>;
 
 // Where a page's values come from: the trimmed text of a name, whether a box of that name is
@@ -109,7 +137,8 @@ constexpr std::array<FormElement, (N + ...)> JoinFormPieces(const FormElement (&
 
 // One thing painted, in device pixels. A text's rectangle is the one it is drawn in: from its
 // anchor to the printable area's right and bottom edges, or between its centring bounds down to
-// the bottom edge.
+// the bottom edge. A text that was too long for its room holds what is drawn: a smaller `scale`
+// of its size, and if need be a cut text ending in "…".
 struct FormDrawItem {
   enum Kind { Outline, Filled, Text, Picture };
   Kind kind;
@@ -123,17 +152,23 @@ struct FormDrawItem {
   bool right = false;
   bool italic = false;
   QImage image = {};  // a picture of the source; a null one is read from `text`
+  double scale = 1;   // the text is drawn in size × scale
+  // The room of a text, as device x; both 0 for a text with none.
+  double roomLeft = 0, roomRight = 0;
 };
 
 // The layout unit of a printable area `pageWidth` device pixels wide.
 inline double FormUnit(double pageWidth) { return pageWidth / 200.5; }
 
-// The display list of a page over a printable area of `pageSize` device pixels, reading the
-// controls of `source` now. A name that is not a control of `source` is a programming error.
-std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize);
-std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage page, const QSizeF& pageSize);
+// The display list of a page over a printable area of `pageSize` device pixels at `dpi` dots per
+// inch, reading the controls of `source` now; texts are fitted to their rooms in their fonts at
+// that resolution. A `dpi` of 0 takes the printable area as wide as an A4 sheet. A name that is
+// not a control of `source` is a programming error.
+std::vector<FormDrawItem> FormDisplayList(const QWidget* source, FormPage page, const QSizeF& pageSize, int dpi = 0);
+std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage page, const QSizeF& pageSize,
+                                          int dpi = 0);
 
-// The font of a text item; on a device of d dots per inch it is size × d / 96 pixels high.
+// The font of a text item; on a device of d dots per inch it is size × scale × d / 96 pixels high.
 QFont FormItemFont(const FormDrawItem& item);
 
 // Paints a display list on a device of `dpi` dots per inch: outlines in a solid black stroke

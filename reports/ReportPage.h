@@ -4,7 +4,8 @@
 // one treatment alone), the answer heads of sections D and E, the check-list's head and squares,
 // whether the plant may work, the note boxes, the notes, the closing declaration and the
 // signature lines. Each type's page puts these pieces together with its own (JoinFormPieces),
-// outlines first, then the texts, the signature lines last.
+// outlines first, then the texts, the signature lines last. A text that prints a value keeps to
+// the room its place leaves: up to the next text, square or cell on its line, or the frame's boxes.
 #include "common/FormPrintout.h"
 
 namespace ReportPage {
@@ -13,6 +14,10 @@ inline constexpr FormFont kPageLine{"Tahoma", 10, false};
 inline constexpr FormFont kBold{"Tahoma", 9, true};
 
 inline constexpr FormElement kFrame[] = {FormOutline(10, 10, 189, 274)};
+// The right edge of the boxes and cells inside the frame, to which every line keeps; section A's
+// right-hand texts start at kRightA, where the lines on their left end.
+inline constexpr double kRight = 187;
+inline constexpr double kRightA = 153;
 
 inline constexpr FormElement kSquaresAB[] = {
     // Titolo di responsabilit\u00e0
@@ -54,36 +59,40 @@ inline constexpr FormElement kNoteBoxes[] = {
     FormOutline(12, 191, 187, 200), FormOutline(12, 200, 187, 209), FormOutline(12, 209, 187, 218),
 };
 
+// Nothing stands at the page line's right: it may reach the frame.
 inline constexpr FormElement kPageNumber[] = {
-    FormText(142, 16.2, "Pagina (1) :  {txtPagina}  di  {txtPagTot}", kPageLine),
+    FormFigures(FormText(142, 16.2, "Pagina (1) :  {txtPagina}  di  {txtPagTot}", kPageLine), 142, kFrame[0].x2),
 };
 
 inline constexpr FormElement kTextsAB[] = {
     FormText(12, 22, "A. DATI IDENTIFICATIVI", kBold),
-    FormText(45, 22, "Codice catasto: {txtCatasto}"),
+    FormWords(FormText(45, 22, "Codice catasto: {txtCatasto}"), 45, kRight),
     FormText(12, 26, "Impianto:", kBold),
-    FormText(27, 26, "di Potenza termica nominale totale max {txtPotenzaMax} (kW)     sito nel Comune: "
-        "{txtComuneImp}  Prov. {txtProvImp}"),
-    FormText(12, 30, "Indirizzo: {txtIndirizzoImp} N. {txtNumImp}  Palazzo: {txtPalImp}  Scala: {txtScaImp}  "
-        "Interno: {txtIntImp}"),
+    // The power stands well before the line's end, where a cut could fall.
+    FormWords(FormText(27, 26, "di Potenza termica nominale totale max {txtPotenzaMax} (kW)     sito nel Comune: "
+        "{txtComuneImp}  Prov. {txtProvImp}"), 27, kRight),
+    FormWords(FormText(12, 30, "Indirizzo: {txtIndirizzoImp} N. {txtNumImp}  Palazzo: {txtPalImp}  Scala: "
+        "{txtScaImp}  Interno: {txtIntImp}"), 12, kRight),
     FormText(12, 34, "Responsabile dell'impianto:", kBold),
     FormText(50, 34, "Cognome:"),
-    FormText(63, 34, "{txtCognomeResp}", kBold),
+    FormWords(FormText(63, 34, "{txtCognomeResp}", kBold), 63, 105),
     FormText(105, 34, "Nome:"),
-    FormText(115, 34, "{txtNomeResp}", kBold),
-    FormText(153, 34, "C.F.  {txtCodFiscResp}", kBold),
-    FormText(12, 38, "Ragione Sociale:  {txtRagioneResp}"),
-    FormText(153, 38, "P.IVA:  {txtIvaResp}", kBold),
-    FormText(12, 42, "Indirizzo:  {txtIndirizzoResp}  N. {txtNumResp}   Comune: {txtComuneResp}   Prov. {txtProvResp}"),
+    FormWords(FormText(115, 34, "{txtNomeResp}", kBold), 115, kRightA),
+    FormWords(FormText(kRightA, 34, "C.F.  {txtCodFiscResp}", kBold), kRightA, kRight),
+    FormWords(FormText(12, 38, "Ragione Sociale:  {txtRagioneResp}"), 12, kRightA),
+    FormFigures(FormText(kRightA, 38, "P.IVA:  {txtIvaResp}", kBold), kRightA, kRight),
+    FormWords(FormText(12, 42, "Indirizzo:  {txtIndirizzoResp}  N. {txtNumResp}   Comune: {txtComuneResp}   "
+        "Prov. {txtProvResp}"), 12, kRight),
     FormText(12, 46, "Titolo di responsabilit\u00e0:"),
     FormText(44, 46, "Proprietario"),
     FormText(64, 46, "Occupante"),
     FormText(84, 46, "Amministratore Condominio"),
     FormText(124, 46, "Terzo Responsabile"),
     FormText(12, 50, "Impresa manutentrice:", kBold),
-    FormText(44, 50, "Ragione Sociale:  {txtRagioneMan}"),
-    FormText(153, 50, "P.IVA:  {txtIvaMan}"),
-    FormText(12, 54, "Indirizzo:  {txtIndirizzoMan}  N. {txtNumMan}   Comune: {txtComuneMan}   Prov. {txtProvMan}"),
+    FormWords(FormText(44, 50, "Ragione Sociale:  {txtRagioneMan}"), 44, kRightA),
+    FormFigures(FormText(kRightA, 50, "P.IVA:  {txtIvaMan}"), kRightA, kRight),
+    FormWords(FormText(12, 54, "Indirizzo:  {txtIndirizzoMan}  N. {txtNumMan}   Comune: {txtComuneMan}   "
+        "Prov. {txtProvMan}"), 12, kRight),
 
     FormText(12, 59, "B. DOCUMENTAZIONE TECNICA A CORREDO", kBold),
     FormText(70, 59, "S\u00ec"),
@@ -98,7 +107,8 @@ inline constexpr FormElement kTextsAB[] = {
 
 inline constexpr FormElement kTextsC[] = {
     FormText(12, 72, "C. TRATTAMENTO DELL'ACQUA", kBold),
-    FormText(12, 76, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)"),
+    // Up to the treatments' label.
+    FormFigures(FormText(12, 76, "Durezza totale dell'acqua:  {txtDurezza} (\u00b0fr)"), 12, 58),
 };
 // One row of labels serves both rows of squares, printed on each.
 inline constexpr FormElement kTextsHeatingAndHotWater[] = {
@@ -146,12 +156,13 @@ inline constexpr FormElement kCheckListHead[] = {
 // The observations' heading, which some forms number; the notes follow it.
 inline constexpr FormElement kObservationsTitle[] = {FormText(13, 192, "OSSERVAZIONI:", kBold)};
 
+// Each in its box.
 inline constexpr FormElement kNotes[] = {
-    FormText(13, 196, "{txtOsservazioni}"),
+    FormWords(FormText(13, 196, "{txtOsservazioni}"), 13, kRight),
     FormText(13, 201, "RACCOMANDAZIONI (11):", kBold),
-    FormText(13, 205, "{txtRaccomandazioni}"),
+    FormWords(FormText(13, 205, "{txtRaccomandazioni}"), 13, kRight),
     FormText(13, 210, "PRESCRIZIONI (12):", kBold),
-    FormText(13, 214, "{txtPrescrizioni}"),
+    FormWords(FormText(13, 214, "{txtPrescrizioni}"), 13, kRight),
 };
 
 // The declaration, the visit and the signatures; the page ends with the two signature lines.
@@ -167,15 +178,20 @@ inline constexpr FormElement kClosing[] = {
         "o cose derivanti da manomissioni dell'impianto o dell'apparecchio da parte di terzi,"),
     FormText(12, 236, "ovvero da carenza di manutenzione successiva. In presenza di carenze riscontrate e non "
         "eliminate, il responsabile dell'impianto si impegna, entro breve"),
-    FormText(12, 240, "tempo, a provvedere alla loro risoluzione dandone notizia all'operatore incaricato. Si "
-        "raccomanda un intervento manutentivo entro il {txtRaccomanda}"),
-    FormText(12, 246, "Data del presente controllo:  {txtData}                         Orario di "
-        "arrivo/partenza presso l'impianto:  {txtArrivo} / {txtPartenza}"),
-    FormText(12, 251, "Tecnico che ha effettuato il controllo:          Nome e Cognome:  {txtTecnico}"),
+    FormWords(FormText(12, 240, "tempo, a provvedere alla loro risoluzione dandone notizia all'operatore "
+        "incaricato. Si raccomanda un intervento manutentivo entro il {txtRaccomanda}"), 12, kRight),
+    FormFigures(FormText(12, 246, "Data del presente controllo:  {txtData}                         Orario di "
+        "arrivo/partenza presso l'impianto:  {txtArrivo} / {txtPartenza}"), 12, kRight),
+    FormWords(FormText(12, 251, "Tecnico che ha effettuato il controllo:          Nome e Cognome:  {txtTecnico}"),
+        12, kRight),
     FormText(12, 258, "Firma leggibile del tecnico:"),
     FormText(100, 258, "Firma leggibile, per presa visione, del responsabile dell'impianto:"),
 
     // The signatures of the technician and of the plant's responsible
     FormFilled(12, 270, 82, 270.1), FormFilled(100, 270, 170, 270.1),
 };
+// A measured value, centred in its cell: a figure, made smaller when it must, never cut.
+constexpr FormElement InCell(FormElement value, const FormElement& cell) {
+  return FormFigures(value, cell.x, cell.x2);
+}
 }  // namespace ReportPage

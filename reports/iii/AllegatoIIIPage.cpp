@@ -50,22 +50,26 @@ constexpr FormElement kPlantAndChiller[] = {
     FormText(113, 93, "Coibentazioni idonee:"),
     FormText(12, 97, "Aperture di ventilazione libere da ostruzioni:"),
 
-    FormText(12, 105, "E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO FRIGO GF {txtGruppo}", kBold),
-    FormText(12, 110, "Fabbricante:  {txtFabbricante}"),
+    FormWords(FormText(12, 105, "E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO FRIGO GF {txtGruppo}", kBold), 12,
+              kRight),
+    // The chiller's data up to the squares of its kind at x 82.
+    FormWords(FormText(12, 110, "Fabbricante:  {txtFabbricante}"), 12, 82),
     FormText(86, 110, "Ad assorbimento per recupero del calore"),
-    FormText(12, 114, "Modello:  {txtModello}"),
-    FormText(86, 114, "Ad assorbimento a fiamma diretta con combustibile {txtFiammaComb}"),
-    FormText(12, 118, "Matricola:  {txtMatricola}"),
+    FormWords(FormText(12, 114, "Modello:  {txtModello}"), 12, 82),
+    FormWords(FormText(86, 114, "Ad assorbimento a fiamma diretta con combustibile {txtFiammaComb}"), 86, kRight),
+    FormWords(FormText(12, 118, "Matricola:  {txtMatricola}"), 12, 82),
     FormText(86, 118, "A ciclo di compressione con motore elettrico o endotermico"),
 };
 // The chiller's circuits, powers and test modes, its checks, and the measures; the circuit
-// measured has no unit, and its value is centred past the frame's right side.
+// measured has no unit, and its value is centred between bounds past the frame's right side, kept
+// to its cell.
 constexpr FormElement kChillerChecks[] = {
-    FormText(12, 122, "N\u00b0 circuiti:  {txtCircuiti}"),
+    // The left column up to the checks at x 98.
+    FormFigures(FormText(12, 122, "N\u00b0 circuiti:  {txtCircuiti}"), 12, 98),
     FormText(98, 125, "Assenza perdite di gas refrigerante:"),
-    FormText(12, 126, "Potenza frigorifera nominale in raffrescamento:  {txtPotFrigorifera} (kW)"),
+    FormFigures(FormText(12, 126, "Potenza frigorifera nominale in raffrescamento:  {txtPotFrigorifera} (kW)"), 12, 98),
     FormText(98, 129, "Presenza apparecchiatura automatica rilevazione diretta"),
-    FormText(12, 130, "Potenza termica nominale in riscaldamento:  {txtPotTermica} (kW)"),
+    FormFigures(FormText(12, 130, "Potenza termica nominale in riscaldamento:  {txtPotTermica} (kW)"), 12, 98),
     FormText(98, 133, "fughe refrigerante (leak detector):"),
     FormText(12, 134, "Prova eseguita in modalit\u00e0:"),
     FormText(50, 134, "raffrescamento"),
@@ -82,15 +86,15 @@ constexpr FormElement kChillerChecks[] = {
     FormText(124, 150.5, "T ing. lato utenze"),
     FormText(145, 150.5, "T usc. lato utenze"),
     FormText(170, 150.5, "N\u00b0 circuito"),
-    FormCentred(14, 28, 157, "{txtSurriscalda} \u00b0C"),
-    FormCentred(28, 48, 157, "{txtRaffredda} \u00b0C"),
-    FormCentred(48, 64, 157, "{txtCondens} \u00b0C"),
-    FormCentred(56, 88, 157, "{txtEvapor} \u00b0C"),
-    FormCentred(84, 100, 157, "{txtIngEst} \u00b0C"),
-    FormCentred(100, 127, 157, "{txtUscEst} \u00b0C"),
-    FormCentred(118, 148, 157, "{txtIngUte} \u00b0C"),
-    FormCentred(131, 178, 157, "{txtUscUte} \u00b0C"),
-    FormCentred(154, 196, 157, "{txtCircuito}"),
+    InCell(FormCentred(14, 28, 157, "{txtSurriscalda} \u00b0C"), kCells[0]),
+    InCell(FormCentred(28, 48, 157, "{txtRaffredda} \u00b0C"), kCells[1]),
+    InCell(FormCentred(48, 64, 157, "{txtCondens} \u00b0C"), kCells[2]),
+    InCell(FormCentred(56, 88, 157, "{txtEvapor} \u00b0C"), kCells[3]),
+    InCell(FormCentred(84, 100, 157, "{txtIngEst} \u00b0C"), kCells[4]),
+    InCell(FormCentred(100, 127, 157, "{txtUscEst} \u00b0C"), kCells[5]),
+    InCell(FormCentred(118, 148, 157, "{txtIngUte} \u00b0C"), kCells[6]),
+    InCell(FormCentred(131, 178, 157, "{txtUscUte} \u00b0C"), kCells[7]),
+    InCell(FormCentred(154, 196, 157, "{txtCircuito}"), kCells[8]),
 };
 constexpr FormElement kImprovements[] = {
     FormText(51, 174, "La sostituzione di generatori a regolazione on/off, con altri di pari potenza a pi\u00f9 "

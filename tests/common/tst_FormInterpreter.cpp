@@ -11,9 +11,12 @@
 
 #include "common/FormPrintout.h"
 #include "common/Printing.h"
+#include "tests/support/FormInk.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
+
+Q_DECLARE_METATYPE(FormElement)
 
 // The drawing language of the one-page forms: a table of elements, one interpreter, its display
 // list and the page it prints.
@@ -207,6 +210,74 @@ class FormInterpreter : public QObject {
     const PdfWord mark = word("X");
     QVERIFY(qAbs(inU(mark.x, mark.y).x() - 20.5) < 0.5);
     QVERIFY(qAbs(inU(mark.x, mark.y).y() - 50) < 0.5);
+  }
+
+  // A text kept to a room: drawn as it is when it fits; otherwise as large as fits, down to 60 %
+  // of its size; then words are cut and end in "…", while figures stay whole. A centred text has
+  // the same width on both sides of its centre, a right-aligned one reaches from its right edge
+  // leftwards.
+  void aTextKeepsToItsRoom_data() {
+    QTest::addColumn<FormElement>("element");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("width");     // the width the room leaves the text, in u
+    QTest::addColumn<QString>("outcome");  // "as is", "smaller", "cut" or "smallest"
+    const FormFont courier{"Courier New", 10, false};
+    const QString w30(30, u'W'), digits(30, u'8');
+    QTest::newRow("words that fit") << FormWords(FormText(10, 60, "{txtV}", courier), 10, 100) << w30 << 90.0
+                                    << "as is";
+    QTest::newRow("words a little long") << FormWords(FormText(10, 60, "{txtV}", courier), 10, 50) << w30 << 40.0
+                                         << "smaller";
+    QTest::newRow("words far too long") << FormWords(FormText(10, 60, "{txtV}", courier), 10, 30) << w30 << 20.0
+                                        << "cut";
+    QTest::newRow("a figure a little long") << FormFigures(FormRight(0, 60, 60, "{txtV}", courier), 20, 70)
+                                            << digits << 40.0 << "smaller";
+    QTest::newRow("a figure far too long") << FormFigures(FormRight(0, 60, 60, "{txtV}", courier), 40, 70)
+                                           << digits << 20.0 << "smallest";
+    // Centred on 40 in a room from 30 to 70: 20 wide, not 40.
+    QTest::newRow("a centred figure") << FormFigures(FormCentred(20, 60, 60, "{txtV}", courier), 30, 70)
+                                      << QString(14, u'8') << 20.0 << "smaller";
+    QTest::newRow("a text with no room") << FormText(150, 60, "{txtV}", courier) << w30 << 0.0 << "as is";
+  }
+  void aTextKeepsToItsRoom() {
+    QFETCH(FormElement, element);
+    QFETCH(QString, value);
+    QFETCH(double, width);
+    QFETCH(QString, outcome);
+    add<QLineEdit>("txtV")->setText(value);
+    const QSizeF page(9921, 14031);
+    const int dpi = 1200;
+    const double u = FormUnit(page.width());
+    const std::vector<FormElement> one{element};
+    const auto items = FormDisplayList(source.get(), one, page, dpi);
+    QCOMPARE(items.size(), std::size_t(1));
+    const FormDrawItem& item = items.front();
+    const QImage device = InkDevice(dpi);
+    const QRectF ink = TextInk(item, device);
+    if (outcome == "as is") {
+      QCOMPARE(item.text, value);
+      QCOMPARE(item.scale, 1.0);
+      return;
+    }
+    FormDrawItem whole = item;
+    whole.text = value;
+    whole.scale = 1;
+    QVERIFY(TextInk(whole, device).width() > width * u);
+    if (outcome == "smaller") {
+      QCOMPARE(item.text, value);
+      QVERIFY2(item.scale >= 0.6 && item.scale < 1, qPrintable(QString::number(item.scale)));
+      // As large as fits, a little short of the room's edges.
+      QVERIFY2(ink.width() <= width * u && ink.width() > 0.95 * width * u, qPrintable(QString::number(ink.width() / u)));
+      QVERIFY(ink.left() >= element.roomLeft * u && ink.right() <= element.roomRight * u);
+    } else if (outcome == "cut") {
+      QCOMPARE(item.scale, 0.6);
+      QVERIFY(item.text.endsWith(u'\u2026'));
+      QVERIFY(value.startsWith(item.text.chopped(1)));
+      QVERIFY(ink.width() <= width * u);
+    } else {
+      QCOMPARE(item.scale, 0.6);
+      QCOMPARE(item.text, value);
+      QVERIFY(ink.width() > width * u);
+    }
   }
 
   // A failure while drawing closes the window all the same and reaches the caller.

@@ -9,6 +9,7 @@
 #include "documents/DocumentLogo.h"
 #include "documents/DocumentPrint.h"
 #include "tests/documents/ToolFixtures.h"
+#include "tests/support/FormInk.h"
 #include "tests/support/PageFrame.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestMain.h"
@@ -247,6 +248,48 @@ class DocumentPrint : public QObject {
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.messages[0].text, QString::fromUtf8("Attenzione: la riga 3 contiene un valore non numerico."
                                                          "\n\r\n\rIl documento non è stato stampato."));
+  }
+
+  // Every field at its capacity, words in "W" and figures in "8", on each kind's page as the
+  // printer draws it: no text's ink leaves its room or crosses another text or a box it does not
+  // lie in. Figures print whole, however much smaller; the long words are made smaller, and the
+  // note, still too long at 60 %, is cut with "…".
+  void aCardAtCapacityKeepsEveryTextInItsPlace_data() { AddBuiltKinds(); }
+  void aCardAtCapacityKeepsEveryTextInItsPlace() {
+    QFETCH(const DocumentKind*, kind);
+    const QStringList figureStems{"txtNumFatt", "txtData",   "txtQuant", "txtPrezzo",    "txtPercSconto",
+                                  "txtImporto", "txtTot",    "txtPercIva", "memPotenzaMax"};
+    QHash<QString, QString> values;  // by field
+    for (const DocumentField& f : DocumentFields()) {
+      if (f.flag) continue;
+      const bool figure =
+          std::any_of(figureStems.begin(), figureStems.end(), [&](const QString& s) { return f.control.startsWith(s); });
+      values[f.control.mid(3)] = QString(f.capacity, figure ? u'8' : u'W');
+    }
+    FormSource source{[&values](const QString& field) { return values.value(field); }};
+    source.picture = [](const QString&) { return DefaultLogo(); };
+    const QSizeF page = PrintableA4(1200);
+    const std::vector<FormDrawItem> items = FormDisplayList(source, DocumentPage(*kind), page, 1200);
+    const QStringList wrong = InkCrossings(items, page.width(), 1200) + CapacityFaults(items);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    const auto textAt = [&](double x, double y) {
+      const double u = FormUnit(page.width());
+      for (const FormDrawItem& i : items)
+        if (i.kind == FormDrawItem::Text && qAbs(i.rect.left() - x * u) < 1 && qAbs(i.rect.top() - y * u) < 1) return i;
+      return FormDrawItem{FormDrawItem::Outline, QRectF()};
+    };
+    const struct {
+      double x, y;
+      const char* field;
+      bool cut;
+    } fitted[] = {{12, 64, "Ditta", false}, {94, 33, "Cliente", false}, {24, 90.5, "Note", true},
+                  {44, 231, "PercIva", false}};
+    for (const auto& f : fitted) {
+      const FormDrawItem item = textAt(f.x, f.y);
+      QVERIFY2(item.scale < 1, f.field);
+      QCOMPARE(item.text.endsWith(u'\u2026'), f.cut);
+      if (!f.cut) QCOMPARE(item.text, values[f.field]);
+    }
   }
 
   // A wide red logo is printed whole in its place, proportions kept, centred: red from x 12 to

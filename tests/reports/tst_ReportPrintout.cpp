@@ -11,6 +11,7 @@
 #include "reports/iv/AllegatoIVPage.h"
 #include "reports/v/AllegatoVPage.h"
 #include "tests/reports/PrintoutFixtures.h"
+#include "tests/support/FormInk.h"
 #include "tests/support/TestMain.h"
 
 namespace {
@@ -53,6 +54,19 @@ bool RectLess(const QRectF& a, const QRectF& b) {
 }
 
 QRectF Rect(double l, double t, double r, double b) { return FormRect(l, t, r, b); }
+
+// The fields that hold figures: numbers, measures, dates and times.
+const QStringList kFigureFields{
+    "txtPagina",    "txtPagTot",     "txtPotenzaMax",  "txtIvaResp",     "txtIvaMan",      "txtDurezza",
+    "txtData",      "txtArrivo",     "txtPartenza",    "txtDataInst",    "txtMax",         "txtUtile",
+    "txtCanale",    "txtFumi",       "txtComburente",  "txtO2",          "txtCO2",         "txtBacharach",
+    "txtCorretto",  "txtRendComb",   "txtRendMin",     "txtModulo",      "txtCircuiti",    "txtPotFrigorifera",
+    "txtPotTermica", "txtSurriscalda", "txtRaffredda", "txtCondens",     "txtEvapor",      "txtIngEst",
+    "txtUscEst",    "txtIngUte",     "txtUscUte",      "txtCircuito",    "txtPotTermicaNom", "txtEsterna",
+    "txtMandataPri", "txtRitornoPri", "txtFluidoPri",  "txtMandataSec",  "txtRitornoSec",  "txtMorsElet",
+    "txtAssorbita", "txtMaxRecupero", "txtBypass",     "txtMonossido",   "txtTempComb",    "txtAcquaUsc",
+    "txtAcquaIng",  "txtMorsGene",   "txtAcquaMotore", "txtFumiValle",   "txtFumiMonte",
+};
 
 // The program's page of each type.
 FormPage PageOf(const QString& marker) {
@@ -361,9 +375,30 @@ class ReportPrintout : public QObject {
     }
   }
 
+  // Every field at its capacity, words in "W" and figures in "8", and every box ticked, on each
+  // type's page as the printer draws it: no text's ink leaves its room or crosses another text or
+  // a box it does not lie in. Figures print whole; the notes, too long even at 60 %, are cut in
+  // their boxes with "…".
+  void aCardAtCapacityKeepsEveryTextInItsPlace_data() { AddReportTypes(); }
+  void aCardAtCapacityKeepsEveryTextInItsPlace() {
+    QFETCH(QString, marker);
+    use(marker);
+    const ReportFileFormat& f = ReportFormat(marker);
+    for (const QString& name : PrintedControls(form))
+      SetTextOf(Control(w, name), QString(f.capacity(name), kFigureFields.contains(name) ? u'8' : u'W'));
+    tick(allBoxes(), true);
+    const QSizeF page = PrintableA4(1200);
+    const std::vector<FormDrawItem> items = FormDisplayList(w, PageOf(type), page, 1200);
+    const QStringList wrong = InkCrossings(items, page.width(), 1200) + CapacityFaults(items);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    int cut = 0;
+    for (const FormDrawItem& i : items) cut += i.kind == FormDrawItem::Text && i.text.endsWith(u'\u2026');
+    QVERIFY2(cut >= 3, qPrintable(QString::number(cut)));
+  }
+
   // The chiller's circuit number is centred between 154 and 196, bounds that pass the frame's
-  // right side at 189, not on its cell (165 to 187): its widest value stands whole, with no unit,
-  // around 175.
+  // right side at 189, not on its cell (165 to 187): its widest value stands around 175, made
+  // smaller to keep to its cell, with no unit.
   void theCircuitIsCentredPastTheFrame() {
     use("AllegatoIII");
     SetTextOf(Control(w, "txtCircuito"), QString(10, u'W'));
@@ -376,14 +411,14 @@ class ReportPrintout : public QObject {
       seen = true;
       const QPointF left = frame->place(word.x, word.y, 300), right = frame->place(word.right, word.y, 300);
       QVERIFY(qAbs((left.x() + right.x()) / 2 - 175) < 0.5);
-      QVERIFY(right.x() - left.x() > 20);
+      QVERIFY2(left.x() > 165 && right.x() < 187 && right.x() - left.x() > 18, qPrintable(QString::number(left.x())));
       QVERIFY(qAbs(left.y() - 157) < 0.5);
     }
     QVERIFY(seen);
   }
 
   // A measurement value prints whole, centred between its own bounds (not its cell's edges),
-  // past them when wider; a long observation stays on its one line, running on past its box.
+  // past them when wider; a long observation stays on its one line, cut with "…" in its box.
   void wideValuesPrintWholeOnOneLine_data() {
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QString>("field");
@@ -415,7 +450,7 @@ class ReportPrintout : public QObject {
     use(marker);
     SetTextOf(Control(w, field), " " + value + " ");
     QStringList long_words;
-    for (int i = 0; i < 25; ++i) long_words << QStringLiteral("parola%1").arg(i, 3, 10, QChar(u'0'));
+    for (int i = 0; i < 25; ++i) long_words << QStringLiteral("PAROLA%1").arg(i, 3, 10, QChar(u'0'));
     SetTextOf(Control(w, "txtOsservazioni"), long_words.join(' ').left(250));
     const QString pdf = PrintCard(*env, w);
     const QImage page = PdfPageImage(pdf, 300);
@@ -431,12 +466,13 @@ class ReportPrintout : public QObject {
     // The value's ink past both bounds.
     QCOMPARE(inked(left - 3, top + 0.5, left - 0.5, top + 2.5), wider);
     QCOMPARE(inked(right + 0.5, top + 0.5, right + 3, top + 2.5), wider);
-    // The observation reaches the printable area's right edge (200.5) and stops there.
-    QVERIFY(inked(199, 196.5, 200.3, 198.5));
-    QVERIFY(!inked(200.8, 196, 215, 199));
+    // The observation reaches its box's right side (187) and stops there.
+    QVERIFY(inked(183, 196.5, 186.5, 198.5));
+    QVERIFY(!inked(187.5, 196, 188.5, 199) && !inked(189.5, 196, 215, 199));
     // The centred line is the value and, after it, its unit.
     std::optional<QPointF> start, end;
     QSet<int> observationLines;
+    bool observationCut = false;
     for (const PdfWord& word : PdfWords(pdf)) {
       const QPointF from = frame->place(word.x, word.y, 300), to = frame->place(word.right, word.y, 300);
       if (word.text == value) {
@@ -445,13 +481,15 @@ class ReportPrintout : public QObject {
       }
       if (start && !unit.isEmpty() && word.text == unit && qAbs(from.y() - start->y()) < 0.5 && from.x() > start->x())
         end = to;
-      if (word.text.startsWith("parola")) observationLines << qRound(from.y());
+      if (word.text.startsWith("PAROLA")) observationLines << qRound(from.y());
+      observationCut = observationCut || (word.text.endsWith(u'\u2026') && qAbs(from.y() - 196) < 0.5);
     }
     QVERIFY(start && end);
     QCOMPARE(end->x() - start->x() > right - left, wider);
     QVERIFY(qAbs((start->x() + end->x()) / 2 - (left + right) / 2) < 0.5);
     QVERIFY(qAbs(start->y() - top) < 0.5);
     QCOMPARE(observationLines, QSet<int>{196});
+    QVERIFY(observationCut);
   }
 };
 
