@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
   // Drawing never depends on the graphics hardware.
   QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+  const PooledThreadsEnded threadsEnded;
   VelontraApplication app(argc, argv);
   Fonts::loadApplicationFonts();
   StartWindows();

@@ -1,5 +1,10 @@
 #include "common/Application.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
 #include "common/UiServices.h"
 
 const char* const kUnexpectedErrorText =
@@ -17,4 +22,21 @@ bool VelontraApplication::notify(QObject* receiver, QEvent* event) {
     ShowError(nullptr, QString::fromUtf8(kUnexpectedErrorText));
   }
   return false;
+}
+
+namespace {
+// Whether a thread of Qt's pools is still among the process's threads.
+bool pooledThreadLeft() {
+  const QString tasks = QStringLiteral("/proc/self/task");
+  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile name(tasks + u'/' + task + QStringLiteral("/comm"));
+    if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)")) return true;
+  }
+  return false;
+}
+}  // namespace
+
+PooledThreadsEnded::~PooledThreadsEnded() {
+  const QDeadlineTimer deadline(5000);
+  while (pooledThreadLeft() && !deadline.hasExpired()) QThread::msleep(2);
 }

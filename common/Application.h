@@ -9,4 +9,17 @@ class VelontraApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Declared in main before the application object, so that it goes after it. The application
+// object, as it goes, tells Qt's pooled threads (image conversions of the painting) to finish,
+// but the system ends each a moment later. A process that ends in that moment trips tools that
+// inspect every thread as the process ends, the leak checker among them: this waits, at most a
+// few seconds, until those threads are really gone.
+class PooledThreadsEnded {
+ public:
+  PooledThreadsEnded() = default;
+  PooledThreadsEnded(const PooledThreadsEnded&) = delete;
+  PooledThreadsEnded& operator=(const PooledThreadsEnded&) = delete;
+  ~PooledThreadsEnded();
+};
+
 extern const char* const kUnexpectedErrorText;

@@ -21,6 +21,7 @@ int RegisterTestClass(const char* name, TestFactory factory) {
 }
 
 int main(int argc, char** argv) {
+  const PooledThreadsEnded threadsEnded;
   VelontraApplication app(argc, argv);
   Fonts::loadApplicationFonts();
   QStringList args = app.arguments();
