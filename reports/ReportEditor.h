@@ -6,6 +6,7 @@
 // captions, the six sections with their blocks, its own fields and groups, its marker and its
 // tool windows. Sections A and B, the texts of F and their fields are the same in every type
 // (ReportCard.h).
+#include <QRgb>
 #include <span>
 
 #include "common/ArchiveEditor.h"
@@ -43,6 +44,9 @@ struct ReportTypeDesign {
   ReportTool print = nullptr;
   ReportTool search = nullptr;
   ReportTool exportArchive = nullptr;
+  // A gradient from this colour to white on the frame inside the container, behind the card;
+  // 0: none, the window's own background shows.
+  QRgb containerShade = 0;
 };
 
 class ReportEditor : public ArchiveEditor {
