@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 
 #include "app/CheckDialogHandOff.h"
@@ -14,6 +15,7 @@
 #include "clients/TfrmRicontatta.h"
 #include "clients/TfrmTrovaClienti.h"
 #include "common/CardPrintout.h"
+#include "common/ImageControls.h"
 #include "common/PlantTypes.h"
 #include "common/ProvinceCodes.h"
 #include "common/TMisc.h"
@@ -44,19 +46,20 @@ constexpr CardItem kContacts[] = {
     {K::Edit, "txtTelUff", "Tel. ufficio:", 0, 2},
     {K::Edit, "txtTelCel", "Tel. cellulare:", 1, 0},
     {K::Edit, "txtFax", "Fax:", 1, 2},
-    {K::Edit, "txtEmail", "E-mail:", 2, 0},
-    {K::Button, "btnEmail", "Invia e-mail", 2, 2, 2},
-    {K::Edit, "txtRecapito", "Recapito preferenziale:", 3, 0, 3},
+    // The address across the section, its button a picture beside it.
+    {K::Edit, "txtEmail", "E-mail:", 2, 0, 3, TypicalText::kEmail},
+    {K::Button, "btnEmail", "", 2, 4},
+    {K::Edit, "txtRecapito", "Recapito preferenziale:", 3, 0, 4},
 };
 constexpr CardItem kFiscal[] = {
-    {K::Edit, "txtCodFisc", "Codice fiscale:", 0, 0},
+    {K::Edit, "txtCodFisc", "Codice fiscale:", 0, 0, 1, TypicalText::kFiscalCode},
     {K::Button, "btnCodFisc", "Controlla", 0, 2},
     {K::Edit, "txtCarta", "Carta di credito n.", 1, 0},
     {K::Button, "btnCarta", "Controlla", 1, 2},
     {K::Edit, "txtScadeCarta", "Scadenza:", 2, 0},
     {K::Edit, "txtPartitaIva", "Partita IVA:", 3, 0},
     {K::Button, "btnPartitaIva", "Controlla", 3, 2},
-    {K::Edit, "txtIban", "IBAN:", 4, 0},
+    {K::Edit, "txtIban", "IBAN:", 4, 0, 1, TypicalText::kIban},
     {K::Button, "btnIban", "Controlla", 4, 2},
 };
 constexpr CardItem kPlant[] = {
@@ -189,6 +192,10 @@ TfrmAnagrafica::TfrmAnagrafica() : ArchiveEditor(kDesign) {
   fillList(control<QComboBox>("txtProv"), ProvinceCodes());
   fillList(control<QComboBox>("txtImpianto"), PlantTypes());
   panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+  auto* email = control<QPushButton>("btnEmail");
+  email->setIcon(Picture(QStringLiteral("email")));
+  email->setIconSize(QSize(20, 20));
+  email->setFixedWidth(36);
   onClick("cmdStampa", [this] { cmdStampaClick(); });
   onClick("cmdTrova", [this] { cmdTrovaClick(); });
   onClick("cmdEsporta", [this] { cmdEsportaClick(); });

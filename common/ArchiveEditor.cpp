@@ -99,29 +99,24 @@ void ArchiveEditor::buildWindow() {
     grid->addWidget(card, 1, 0);
     grid->addWidget(bottom, 2, 0);
     grid->setRowStretch(1, 1);
+  } else if (design_.commandsOnRight) {
+    QWidget* commands = buildCommandColumn(host);
+    QWidget* arrows = buildRecordBar(host);
+    grid->addWidget(card, 0, 0, 2, 1);
+    grid->addWidget(commands, 0, 1);
+    // The bar right under the commands; the room left stays below it.
+    grid->addWidget(arrows, 1, 1, Qt::AlignTop);
+    grid->addWidget(bottom, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    background << commands << card << bottom << arrows << lblPosizione;
   } else {
     panInfo->setFrameShape(QFrame::Panel);
     panInfo->setFrameShadow(QFrame::Sunken);
     QWidget* commands = buildCommandColumn(host);
     grid->addWidget(commands, 0, 0, 2, 1);
     grid->addWidget(card, 0, 1);
-    auto* arrows = new QWidget(bottom);
-    arrows->setObjectName(QStringLiteral("panFrecce"));
-    auto* arrowRow = new QHBoxLayout(arrows);
-    for (const auto& [name, caption] :
-         {std::pair{"cmdPrimo", "|<"}, std::pair{"cmdIndietro", "<"}, std::pair{"", ""}, std::pair{"cmdAvanti", ">"},
-          std::pair{"cmdUltimo", ">|"}}) {
-      if (!*name) {
-        lblPosizione = MakeLabel(arrows, "lblPosizione", QString(), {}, Fonts::tahoma(14, true));
-        lblPosizione->setAlignment(Qt::AlignCenter);
-        lblPosizione->setMinimumWidth(70);
-        arrowRow->addWidget(lblPosizione);
-        continue;
-      }
-      auto* b = MakeButton(arrows, QString::fromLatin1(name), QString::fromLatin1(caption), {});
-      b->setFixedWidth(44);
-      arrowRow->addWidget(b);
-    }
+    QWidget* arrows = buildRecordBar(bottom);
     strip->addWidget(arrows);
     grid->addWidget(bottom, 1, 1);
     grid->setColumnStretch(1, 1);
@@ -143,9 +138,42 @@ void ArchiveEditor::buildWindow() {
   AttachHints(this, panInfo, hints, background);
 }
 
+QWidget* ArchiveEditor::buildRecordBar(QWidget* parent) {
+  auto* arrows = new QWidget(parent);
+  arrows->setObjectName(QStringLiteral("panFrecce"));
+  auto* arrowRow = new QHBoxLayout(arrows);
+  // Under a command column the bar is as narrow as the column.
+  const bool narrow = design_.commandsOnRight;
+  if (narrow) {
+    arrowRow->setContentsMargins(0, 0, 0, 0);
+    arrowRow->setSpacing(2);
+  }
+  for (const auto& [name, caption] :
+       {std::pair{"cmdPrimo", "|<"}, std::pair{"cmdIndietro", "<"}, std::pair{"", ""}, std::pair{"cmdAvanti", ">"},
+        std::pair{"cmdUltimo", ">|"}}) {
+    if (!*name) {
+      lblPosizione = MakeLabel(arrows, "lblPosizione", QString(), {}, Fonts::tahoma(14, true));
+      lblPosizione->setAlignment(Qt::AlignCenter);
+      lblPosizione->setMinimumWidth(narrow ? 30 : 70);
+      arrowRow->addWidget(lblPosizione, narrow ? 1 : 0);
+      continue;
+    }
+    auto* b = MakeButton(arrows, QString::fromLatin1(name), QString::fromLatin1(caption), {});
+    b->setFixedWidth(narrow ? 22 : 44);
+    arrowRow->addWidget(b);
+  }
+  return arrows;
+}
+
 QWidget* ArchiveEditor::buildCommandColumn(QWidget* host) {
   auto* commands = new QWidget(host);
   commands->setObjectName(QStringLiteral("panComandi"));
+  if (design_.whiteCommandColumn) {
+    commands->setAutoFillBackground(true);
+    QPalette p = commands->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    commands->setPalette(p);
+  }
   auto* column = new QVBoxLayout(commands);
   for (const CommandDesign& c : design_.commands) {
     auto* b = new CommandButton(QString::fromUtf8(c.caption), commands);

@@ -58,6 +58,11 @@ struct ArchiveEditorDesign {
   // The commands as a bar above the card, arrows and position label among them, rather than a
   // column beside it with the arrows under the card.
   bool commandBar = false;
+  // The command column at the right of the card with the record bar under it, the status strip
+  // along the bottom; otherwise the column stands at the left and the arrows beside the strip.
+  bool commandsOnRight = false;
+  // The command column on a white panel.
+  bool whiteCommandColumn = false;
   // Save and First report a failed file access as a warning, the other commands as an error;
   // otherwise every command reports it as an error.
   bool saveAndFirstWarn = false;
@@ -156,6 +161,8 @@ class ArchiveEditor : public SectionForm {
   void buildWindow();
   void wireStandardCommands();
   QWidget* buildCommandColumn(QWidget* host);
+  // The arrows around the position label.
+  QWidget* buildRecordBar(QWidget* parent);
   QWidget* buildCommandBar(QWidget* host, QList<QWidget*>& background);
   // Reads the record at `index` (from 0) of an open file and loads it.
   void loadAt(RecordFile& file, int index);

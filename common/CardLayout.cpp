@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -19,6 +23,38 @@
 #include "common/ProvinceCodes.h"
 
 namespace {
+// The room around a line edit's text: its frame, the style's padding, its text margins and the
+// two pixels the edit keeps on either side of the text.
+int TextChrome(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.rect = QRect(0, 0, 1000, box->height());
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  const int contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width();
+  const QMargins margins = box->textMargins();
+  return 1000 - contents + margins.left() + margins.right() + 2 * 2;
+}
+
+// Keeps a box at least as wide as its typical text needs in the box's font, whenever its font or
+// style changes.
+class WidthKeeper : public QObject {
+ public:
+  WidthKeeper(QLineEdit* box, QString text) : QObject(box), box_(box), text_(std::move(text)) {
+    box->installEventFilter(this);
+    update();
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) update();
+    return false;
+  }
+
+ private:
+  // One pixel more for the cursor after the last character.
+  void update() { box_->setMinimumWidth(box_->fontMetrics().horizontalAdvance(text_) + TextChrome(box_) + 1); }
+  QLineEdit* box_;
+  QString text_;
+};
+
 constexpr const char* kAnswerSuffixes[] = {"Si", "No", "Nc"};
 constexpr const char* kAnswerCaptions[] = {"S\u00ec", "No", "Nc"};
 
@@ -55,7 +91,9 @@ BuiltItem buildItem(const CardItem& item, QWidget* parent) {
         }
         built.controls << combo;
       } else {
-        built.controls << MakeEdit(parent, name, {});
+        QLineEdit* edit = MakeEdit(parent, name, {});
+        if (item.fits) new WidthKeeper(edit, QString::fromUtf8(item.fits));
+        built.controls << edit;
       }
       break;
     case CardItemKind::Check: {

@@ -30,6 +30,8 @@ enum class CardItemKind {
 // of the line's free width (0: its natural width), and a picture stands at the left of `span`
 // lines. The panes of a line share its width equally, so that panes of lines one under another
 // line up as columns.
+// An edit box may name a typical value it must show whole (a fiscal code, an IBAN): the box is
+// never narrower than that text in the font it ends up with.
 struct CardItem {
   CardItemKind kind;
   const char* name;
@@ -37,6 +39,7 @@ struct CardItem {
   int row;
   int column;
   int span = 1;
+  const char* fits = nullptr;
 };
 
 struct CardSection {
@@ -64,6 +67,14 @@ struct CommandDesign {
   const char* name;
   const char* caption;
 };
+
+// Typical values of the boxes that show one whole.
+namespace TypicalText {
+inline constexpr char kFiscalCode[] = "RSSMRA85T10A562S";
+inline constexpr char kIban[] = "IT60X0542811101000000123456";
+inline constexpr char kDate[] = "28/12/2026";
+inline constexpr char kEmail[] = "mario.rossi@termoidraulicaverdi.com";
+}  // namespace TypicalText
 
 // Builds a section inside `card`, the sections it holds included. The section's frames and
 // panels are added to `background`, where moving the mouse empties the hint panel.

@@ -36,13 +36,14 @@ FormPrintWindow::FormPrintWindow(const FormPrintDesign& design, QWidget* editor)
   SetGradientBackground(this, kCadetBlue, Qt::white);
 
   fillWith(makeShape(this, "shpSfondo", {18, 18, 326, 215}), Qt::white);
-  MakeLabel(this, QStringLiteral("lblTitolo"), QString::fromUtf8(design.title), {30, 26, 250, 30}, Fonts::verdana(20, true),
-            QColor(0xA5, 0x2A, 0x2A));
+  const FormPrintHead& head = design.head;
+  MakeLabel(this, QStringLiteral("lblTitolo"), QString::fromUtf8(design.title), {30, head.titleTop, 250, 30},
+            Fonts::verdana(head.titleSize, true), QColor(0xA5, 0x2A, 0x2A));
   const char* const info[] = {"Indicare il numero di copie nel", "campo sottostante e premere il",
                               "il pulsante Stampa."};
   for (int i = 0; i < 3; ++i)
     MakeLabel(this, QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QChar(u'0')), QString::fromLatin1(info[i]),
-              {30, 56 + 18 * i, 246, 18}, Fonts::verdana(12));
+              {30, head.infoTop + head.infoStep * i, 246, 18}, Fonts::verdana(12));
   MakePicture(this, QStringLiteral("imgLogo01"), {280, 31, 51, 81}, Picture(QString::fromLatin1(design.picture)));
   fillWith(makeShape(this, "shpSepara", {26, 120, 311, 4}), QColor(0x70, 0x80, 0x90));
   MakePicture(this, QString::fromLatin1(design.decorationName), {41, 136, 78, 83},

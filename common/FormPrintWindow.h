@@ -7,6 +7,16 @@
 class QLineEdit;
 class CommandButton;
 
+// Where the title and the three instruction lines stand, and the title's size.
+struct FormPrintHead {
+  int titleSize;
+  int titleTop;
+  int infoTop;   // of the first line
+  int infoStep;  // from one line to the next
+};
+// Verdana 20 at y 26, the lines at 56, 74 and 92.
+inline constexpr FormPrintHead kStandardPrintHead{20, 26, 56, 18};
+
 struct FormPrintDesign {
   const char* objectName;  // frmStampaAllegatoII
   const char* caption;     // "Stampa Allegato II"
@@ -16,6 +26,7 @@ struct FormPrintDesign {
   // the logo they print).
   const char* decorationName;
   const char* decoration;
+  FormPrintHead head = kStandardPrintHead;
 };
 
 class FormPrintWindow : public DialogForm {

@@ -150,10 +150,11 @@ ListWindow::ListWindow(const ListWindowDesign& design, QWidget* owner)
   btnStampa = MakeButton(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), {690, 489, 127, 32});
 
   AttachGlow(txtTrova, QStringLiteral("effTrova"), Colors::gold());
-  // Enter moves to Trova without pressing it; no other key is filtered.
+  // Enter moves to Trova without pressing it, or stays where the design says so; no other key is
+  // filtered.
   AttachHooks(txtTrova, {[this](QKeyEvent* e) {
                            if (!IsEnterKey(e)) return false;
-                           btnTrova->setFocus(Qt::TabFocusReason);
+                           if (!design_.findEnterStays) btnTrova->setFocus(Qt::TabFocusReason);
                            return true;
                          },
                          nullptr, nullptr, nullptr});

@@ -65,6 +65,8 @@ struct ListWindowDesign {
   // The pick takes the record only when, read again, it still gives the line chosen; a record
   // changed since the list was made is refused with the access text.
   bool pickChecksLine = false;
+  // Enter in the find box leaves the focus there; otherwise it moves to Trova.
+  bool findEnterStays = false;
 };
 
 class ListWindow : public DialogForm {

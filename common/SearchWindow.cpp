@@ -38,9 +38,26 @@ constexpr InstructionLine kStandardInstructions[] = {
     {"lblRigo05", "Lasciare in bianco tutti gli altri campi."},
     {"lblRigo06", "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."},
 };
+
+constexpr SearchPicture kClientPlantNotePictures[] = {
+    {"imgCliente", "clienti"},
+    {"imgImpianto", "impianti"},
+    {"imgNote", "info"},
+};
+
+// Where the criteria stand: the left of the first column, a column's width and both columns'.
+struct CriteriaColumns {
+  int left;
+  int column;
+  int across;
+};
+constexpr CriteriaColumns kFullWidth{16, 392, 801};
+constexpr CriteriaColumns kBesidePictures{153, 320, 664};
+constexpr int kRowHeight = 56;
 }  // namespace
 
 std::span<const InstructionLine> StandardSearchInstructions() { return kStandardInstructions; }
+std::span<const SearchPicture> ClientPlantNotePictures() { return kClientPlantNotePictures; }
 
 bool ContainsFoldedAZ(QStringView haystack, QStringView needle) {
   if (needle.isEmpty()) return false;
@@ -65,11 +82,25 @@ SearchWindow::SearchWindow(const SearchWindowDesign& design, QWidget* owner) : L
     y += 20;
   }
   const int top = y + 8;
+  const CriteriaColumns& columns = design.pictures.empty() ? kFullWidth : kBesidePictures;
+  // The pictures share the height of the criteria, each centred in its share.
+  int rows = 0;
+  for (const SearchCriterion& c : design.criteria) rows = qMax(rows, c.row + 1);
+  const int pictures = int(design.pictures.size());
+  for (int i = 0; i < pictures; ++i) {
+    const int share = rows * kRowHeight / pictures;
+    const int side = qMin(96, share - 8);
+    const int room = columns.left - 16 - 8;
+    MakePicture(panAvvio, QString::fromLatin1(design.pictures[i].name),
+                {16 + (room - side) / 2, top + i * share + (share - side) / 2, side, side},
+                Picture(QString::fromLatin1(design.pictures[i].picture))
+                    .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
   QList<QWidget*> chain;
   for (const SearchCriterion& c : design.criteria) {
-    const int x = c.column == 0 ? 16 : 425;
-    const int width = c.span > 1 ? 801 : 392;
-    const int rowTop = top + c.row * 56;
+    const int x = c.column == 0 ? columns.left : columns.left + columns.across - columns.column;
+    const int width = c.span > 1 ? columns.across : columns.column;
+    const int rowTop = top + c.row * kRowHeight;
     MakeLabel(panAvvio, QStringLiteral("lbl") + QString::fromLatin1(c.edit).mid(3), QString::fromUtf8(c.label),
               {x, rowTop, width, 18}, Fonts::tahoma(12));
     QLineEdit* edit = MakeEdit(panAvvio, QString::fromLatin1(c.edit), {x, rowTop + 19, width, 30}, Fonts::verdana(12, true));

@@ -30,10 +30,21 @@ struct SearchCriterion {
   int span = 1;
 };
 
+// A decorative picture down the left of the criteria: its name and the shipped picture.
+struct SearchPicture {
+  const char* name;
+  const char* picture;
+};
+// The client, the plant and the notes, beside the criteria of the report and appointment searches.
+std::span<const SearchPicture> ClientPlantNotePictures();
+
 struct SearchWindowDesign {
   ListWindowDesign list;
   std::span<const InstructionLine> instructions;
   std::span<const SearchCriterion> criteria;  // tab order, Enter chain and order of testing
+  // Pictures at the left of the criteria, one under the other; the criteria then stand right of
+  // them in columns 320 wide, 664 across both, rather than 392 and 801.
+  std::span<const SearchPicture> pictures = {};
 };
 
 // Whether `needle` occurs in `haystack` with A to Z folded to a to z in both.

@@ -43,8 +43,7 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
       const Decimal gross = *price * *quantity;
       amounts[r] = RoundToDecimals(gross - gross * *discount * kHundredth, 4);
     } catch (const DecimalError&) {
-      // Figures past what a decimal holds are no numbers the card could show either.
-      return stop({cell("txtPrezzo", r + 1), r + 1});
+      return stop({cell("txtPrezzo", r + 1), r + 1, CalculationFault::TooLarge});
     }
   }
   const std::optional<Decimal> rate = cellValue(t.rate, Decimal());
@@ -57,7 +56,8 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
       Decimal& sum = t.rows[r].exempt ? exempt : taxable;
       sum = sum + *amounts[r];
     } catch (const DecimalError&) {
-      return stop({cell("txtPrezzo", r + 1), r + 1});
+      // The sum passes what a decimal holds at this row.
+      return stop({cell("txtPrezzo", r + 1), r + 1, CalculationFault::TooLarge});
     }
   }
   Decimal totals[5];
@@ -72,7 +72,7 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
     totals[3] = exempt;
     totals[4] = withTax + exempt;
   } catch (const DecimalError&) {
-    return stop({QStringLiteral("txtPercIva"), 0});
+    return stop({QString(), 0, CalculationFault::TooLarge});
   }
 
   // Everything was read: now the card changes.

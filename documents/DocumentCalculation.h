@@ -11,7 +11,8 @@
 // cent, and the totals with tax are sums of those rounded figures, so every total adds up.
 //
 // Every text the calculation needs is read before anything is written: at the first text that
-// is no number it writes nothing and only empties the totals.
+// is no number, or the first figure past what an exact decimal holds, it writes nothing and only
+// empties the totals.
 #include <QString>
 #include <array>
 #include <optional>
@@ -40,14 +41,21 @@ struct DocumentTexts {
 inline constexpr const char* kTotalLabels[] = {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
                                                "txtTotFattura"};
 
-// The cell that held no number: its control and its row (1 to 30; 0 for the VAT rate).
+// Why a calculation stopped.
+enum class CalculationFault {
+  NotANumber,  // a cell holds no number
+  TooLarge,    // the figures of a row, or the totals, are past what an exact decimal holds
+};
+
+// Where the calculation stopped: the cell's control (none for totals too large) and its row (1 to
+// 30; 0 for the VAT rate and the totals), and why.
 struct UnreadableCell {
   QString control;
   int row;
+  CalculationFault fault = CalculationFault::NotANumber;
 };
 
-// Computes the texts in place; on a cell that is no number, empties the totals alone and says
-// which cell it was.
+// Computes the texts in place; where it cannot, empties the totals alone and says where and why.
 std::optional<UnreadableCell> CalculateDocument(DocumentTexts& texts);
 
 // The texts of a document card, found by the controls' names, and their writing back: only the

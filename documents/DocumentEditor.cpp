@@ -73,7 +73,7 @@ constexpr CardItem kCompany[] = {
     {K::Province, "txtProvDitta", "Prov.", 2, 2, 1},
     {K::Edit, "txtIvaDitta", "Partita IVA:", 4, 0, 3},
     {K::Button, "btnIvaDitta", "\u2713", 4, 4},
-    {K::Edit, "txtCodFiscDitta", "Codice fiscale:", 5, 0, 3},
+    {K::Edit, "txtCodFiscDitta", "Codice fiscale:", 5, 0, 3, TypicalText::kFiscalCode},
     {K::Button, "btnCodFiscDitta", "\u2713", 5, 4},
     {K::Edit, "txtLibero01", "Campo libero 1:", 6, 0, 3},
     {K::Edit, "txtLibero02", "Campo libero 2:", 7, 0, 3},
@@ -89,7 +89,7 @@ constexpr CardItem kClient[] = {
     {K::Province, "txtProvCliente", "Prov.", 3, 2, 1},
     {K::Edit, "txtIvaCliente", "Partita IVA:", 5, 0, 3},
     {K::Button, "btnIvaCliente", "\u2713", 5, 4},
-    {K::Edit, "txtCodFiscCliente", "Codice fiscale:", 6, 0, 3},
+    {K::Edit, "txtCodFiscCliente", "Codice fiscale:", 6, 0, 3, TypicalText::kFiscalCode},
     {K::Button, "btnCodFiscCliente", "\u2713", 6, 4},
     {K::Edit, "txtRiferimenti", "Riferimenti:", 7, 0, 3},
     {K::Button, "cmdDatiImpianto", "Dati impianto", 8, 1},
@@ -190,7 +190,8 @@ struct DocumentTables {
         {K::Button, "impOggi", "Oggi", 1, 2},
         {K::Edit, "txtPagamento", "Pagamento:", 2, 0, 2},
         {K::Edit, "txtBanca", "Banca d'appoggio:", 3, 0, 2},
-        {K::Edit, "txtIban", "IBAN:", 4, 0, 2},
+        // Under its caption, across the panel: a whole IBAN needs the room.
+        {K::EditUnderCaption, "txtIban", "IBAN:", 4, 0, 3, TypicalText::kIban},
     };
     card.push_back({"panDitta", "Ditta emittente", kCompany, 0, 0, 1, 1, "shpDitta"});
     card.push_back({"panCliente", "Cliente", kClient, 0, 1, 1, 1, "shpCliente"});
@@ -229,7 +230,10 @@ struct DocumentTables {
         hints.push_back({keep("impMag" + nn), "Importa i dati dell'articolo dal magazzino."});
         hints.push_back({keep("chkEs" + nn), "Contrassegna come articolo esente da IVA."});
       }
-      const QString title = QStringLiteral("Articoli da %1 a %2").arg(p * kRowsPerPage + 1).arg((p + 1) * kRowsPerPage);
+      const QString title = kind.look.pageHeading ? QString::fromUtf8(kind.look.pageHeading)
+                                                  : QStringLiteral("Articoli da %1 a %2")
+                                                        .arg(p * kRowsPerPage + 1)
+                                                        .arg((p + 1) * kRowsPerPage);
       card.push_back({keep(pageName(p).toStdString()), keep(title.toStdString()), items, 1, 0, 1, 3,
                       keep("imgTitolo_" + letter)});
       if (p < kPages - 1) hints.push_back({keep("imgAvanti_" + letter), "Visualizza i prossimi cinque articoli."});
@@ -324,8 +328,9 @@ DocumentEditor::DocumentEditor(const DocumentKind& kind, std::optional<DocumentS
 }
 
 void DocumentEditor::arrange() {
-  // Lavender to white behind the card; the hints in white on dark slate blue.
-  applyCommandBarLook(QColor(0xE6, 0xE0, 0xF2), QColor(0x48, 0x3D, 0x8B));
+  // Lavender to white behind the card; the hints in white on the kind's strip.
+  const DocumentLook& look = kind_.look;
+  applyCommandBarLook(QColor(0xE6, 0xE0, 0xF2), QColor::fromRgba(look.hintStrip));
   // The bar of a receipt or an invoice holds sixteen commands in the card's width: narrow margins.
   for (QPushButton* b : control(QStringLiteral("panComandi"))->findChildren<QPushButton*>())
     b->setFixedWidth(qMax(36, b->fontMetrics().horizontalAdvance(b->text()) + 10));
@@ -374,11 +379,11 @@ void DocumentEditor::arrange() {
   number->setFont(Fonts::verdana(12, true));
   SetTextColor(number, Colors::crimson());
 
-  const auto figure = [](QLabel* l, int width) {
-    // A figure on a white strip, right-aligned.
+  const auto figure = [](QLabel* l, int width, QRgb box) {
+    // A figure in its box, right-aligned.
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, QColor::fromRgba(box));
     l->setPalette(p);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFixedWidth(width);
@@ -390,14 +395,22 @@ void DocumentEditor::arrange() {
     control(QStringLiteral("txtCodice") + nn)->setFixedWidth(170);
     control(QStringLiteral("txtPrezzo") + nn)->setFixedWidth(100);
     control(QStringLiteral("txtPercSconto") + nn)->setFixedWidth(62);
-    figure(control<QLabel>(QStringLiteral("txtImporto") + nn), 110);
+    figure(control<QLabel>(QStringLiteral("txtImporto") + nn), 110, look.rowAmounts);
+    if (look.rowNumbers) {
+      auto* number = control<QLabel>(QStringLiteral("lblNum") + nn);
+      number->setFont(Fonts::verdana(11, true));
+      number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      SetTextColor(number, QColor::fromRgba(look.rowNumbers));
+    }
     small(rowCell("impMag", r).toLatin1().constData(), QStringLiteral("magazzino"));
   }
   for (int p = 0; p < kPages; ++p) {
     small(forwardArrow(p).toLatin1().constData());
     small(backArrow(p).toLatin1().constData());
   }
-  for (const char* total : kTotalLabels) figure(control<QLabel>(QString::fromLatin1(total)), 90);
+  for (const char* total : kTotalLabels)
+    figure(control<QLabel>(QString::fromLatin1(total)), 90,
+           qstrcmp(total, "txtTotFattura") == 0 ? look.rowAmounts : look.totals);
   control(QStringLiteral("txtPercIva"))->setFixedWidth(70);
   control(QStringLiteral("cmdCalcola"))->setFixedHeight(24);
   auto* total = control<QLabel>(QStringLiteral("txtTotFattura"));
@@ -406,7 +419,7 @@ void DocumentEditor::arrange() {
   auto* totalCaption = control<QLabel>(QStringLiteral("capTotFattura"));
   totalCaption->setFont(Fonts::verdana(12, true));
   totalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  SetTextColor(totalCaption, QColor(0x80, 0x00, 0x00));
+  SetTextColor(totalCaption, QColor::fromRgba(look.totalCaption));
 }
 
 void DocumentEditor::buildStartPanel() {
@@ -545,11 +558,17 @@ bool DocumentEditor::calculate(const QString& consequence) {
   const std::optional<UnreadableCell> failure = CalculateDocument(texts);
   WriteDocumentCard(this, texts);
   if (!failure) return true;
-  const QString what = failure->row > 0 ? QStringLiteral("Attenzione: la riga %1 contiene un valore non numerico.")
-                                              .arg(failure->row)
-                                        : QString::fromUtf8("Attenzione: l'aliquota IVA indicata non \u00e8 un valore "
-                                                            "numerico.");
-  refuseField(control(failure->control), what + QStringLiteral("\n\r\n\r") + consequence);
+  const bool tooLarge = failure->fault == CalculationFault::TooLarge;
+  QString what;
+  if (failure->row > 0)
+    what = tooLarge ? QStringLiteral("Attenzione: i valori della riga %1 sono troppo grandi per essere calcolati.")
+                    : QStringLiteral("Attenzione: la riga %1 contiene un valore non numerico.");
+  else
+    what = tooLarge ? QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere calcolati.")
+                    : QString::fromUtf8("Attenzione: l'aliquota IVA indicata non \u00e8 un valore numerico.");
+  if (failure->row > 0) what = what.arg(failure->row);
+  refuseField(failure->control.isEmpty() ? nullptr : control(failure->control),
+              what + QStringLiteral("\n\r\n\r") + consequence);
   return false;
 }
 

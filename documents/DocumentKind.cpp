@@ -79,6 +79,10 @@ constexpr HintDesign kInvoiceHints[] = {
     {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle fatture emesse."},
     {"chkSaldata", "Contrassegna come fattura saldata."},
 };
+constexpr QRgb kMaroon = 0xFF800000;
+constexpr QRgb kCream = 0xFFFDF1DA;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kDarkSlateBlue = 0xFF483D8B;
 }  // namespace
 
 const DocumentKind kQuoteKind{
@@ -98,6 +102,9 @@ const DocumentKind kQuoteKind{
     .commands = kQuoteCommands,
     .hints = kQuoteHints,
     .tools = &kQuoteTools,
+    // The amounts on white.
+    .look = {.pageHeading = nullptr, .rowNumbers = 0, .rowAmounts = kWhite, .totals = kWhite,
+             .totalCaption = kMaroon, .hintStrip = kDarkSlateBlue},
 };
 
 const DocumentKind kReceiptKind{
@@ -118,6 +125,8 @@ const DocumentKind kReceiptKind{
     .hints = kReceiptHints,
     .ownCommands = kPaidDocumentOwnCommands,
     .tools = &kReceiptTools,
+    .look = {.pageHeading = "PRODOTTI E SERVIZI FORNITI", .rowNumbers = kMaroon, .rowAmounts = kCream,
+             .totals = kWhite, .totalCaption = kMaroon, .hintStrip = kDarkSlateBlue},
 };
 
 const DocumentKind kInvoiceKind{
@@ -138,6 +147,9 @@ const DocumentKind kInvoiceKind{
     .hints = kInvoiceHints,
     .ownCommands = kPaidDocumentOwnCommands,
     .tools = &kInvoiceTools,
+    // Crimson over the document total; the smaller totals on pale blue-grey.
+    .look = {.pageHeading = nullptr, .rowNumbers = kMaroon, .rowAmounts = kCream, .totals = 0xFFDFE8E9,
+             .totalCaption = 0xFFDC143C, .hintStrip = 0xFF5770DA},
 };
 
 bool DocumentKind::ownsCommand(const QString& name) const {

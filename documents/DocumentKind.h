@@ -3,12 +3,23 @@
 // receipts and invoices. A kind is a row of data: its archive's extension, its captions and
 // words, its numbering section, the markers it hands to the windows it opens, its command bar
 // and its hints. Nothing else differs between the kinds' editors but the commands a kind adds.
+#include <QRgb>
 #include <QString>
 #include <span>
 
 #include "common/CardLayout.h"
 #include "common/Hints.h"
 #include "documents/DocumentTools.h"
+
+// How a kind's card looks where the kinds differ; the editor paints every kind from its row.
+struct DocumentLook {
+  const char* pageHeading;  // the heading of every page of rows; nullptr: the rows it holds
+  QRgb rowNumbers;          // the row numbers, bold; 0: plain, in the card's text colour
+  QRgb rowAmounts;          // the boxes of the row amounts and of the document total
+  QRgb totals;              // the boxes of the other four totals
+  QRgb totalCaption;        // the document total's caption
+  QRgb hintStrip;           // the status strip, its text white
+};
 
 struct DocumentKind {
   const char* objectName;  // frmPreventivi
@@ -37,6 +48,7 @@ struct DocumentKind {
   bool ownsCommand(const QString& name) const;
   // The words of the kind's print, search, pending list and export.
   const DocumentToolTexts* tools = nullptr;
+  DocumentLook look = {};
 };
 
 extern const DocumentKind kQuoteKind;

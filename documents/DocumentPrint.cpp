@@ -203,7 +203,7 @@ FormPage DocumentPage(const DocumentKind& kind) { return DesignTables<DocumentPa
 
 DocumentPrintWindow::DocumentPrintWindow(const DocumentKind& kind, DocumentEditor* editor)
     : FormPrintWindow({kind.tools->printWindow, kind.tools->printCaption, kind.tools->printTitle, kind.marker,
-                       "imgFattura", "lavoro"},
+                       "imgFattura", "lavoro", kind.tools->printHead ? *kind.tools->printHead : kStandardPrintHead},
                       editor),
       kind_(kind),
       document_(editor) {

@@ -78,7 +78,8 @@ struct SummaryTables {
       designs[p] = {.objectName = w.window, .caption = w.caption, .printTitle = banners[p].constData(),
                     .record = kDocumentRecord, .archiveFile = "", .line = DocumentListLine(*texts.kind),
                     .landscape = true, .informationNotices = true, .lineFontSize = 12,
-                    .printQuestion = "Si vuole stampare il presente riepilogo?", .fileOrder = true};
+                    .printQuestion = "Si vuole stampare il presente riepilogo?", .fileOrder = true,
+                    .findEnterStays = true};
     }
   }
   QByteArray banners[3];  // the words of the caption after the program's name

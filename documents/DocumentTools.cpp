@@ -1,5 +1,12 @@
 #include "documents/DocumentTools.h"
 
+#include "common/FormPrintWindow.h"
+
+namespace {
+// The quote's print window has a smaller title, a little lower, and wider lines.
+constexpr FormPrintHead kQuotePrintHead{18, 28, 54, 20};
+}  // namespace
+
 const DocumentToolTexts kQuoteTools{
     .printWindow = "frmStampaPre",
     .printCaption = "Stampa preventivo",
@@ -8,6 +15,7 @@ const DocumentToolTexts kQuoteTools{
     .totalHead = "TOTALE PREVENTIVO",
     .totalHeadX = 157.5,
     .jobName = "Preventivo n. ",
+    .printHead = &kQuotePrintHead,
     .searchWindow = "frmTrovaPreventivi",
     .searchCaption = " Trova preventivi in archivio",
     .linePrefix = "Prev. n. ",
@@ -35,6 +43,7 @@ const DocumentToolTexts kReceiptTools{
     .totalHead = "TOTALE RICEVUTA",
     .totalHeadX = 159.2,
     .jobName = "Ricevuta n. ",
+    .printHead = nullptr,
     .searchWindow = "frmTrovaRicevute",
     .searchCaption = " Trova ricevute in archivio",
     .linePrefix = "Ric. n. ",
@@ -62,6 +71,7 @@ const DocumentToolTexts kInvoiceTools{
     .totalHead = "TOTALE FATTURA",
     .totalHeadX = 159.4,
     .jobName = "Fattura n. ",
+    .printHead = nullptr,
     .searchWindow = "frmTrovaFatture",
     .searchCaption = " Trova fatture in archivio",
     .linePrefix = "Fatt. n. ",

@@ -2,6 +2,8 @@
 // The words and places in which the tools of the three kinds of document differ: the print, the
 // search, the list of pending or unpaid documents and the export. Each tool is written once and
 // reads its kind's row; the kind's own row (DocumentKind) points at it.
+struct FormPrintHead;
+
 struct DocumentToolTexts {
   // The print window and its page.
   const char* printWindow;   // frmStampaPre
@@ -11,6 +13,7 @@ struct DocumentToolTexts {
   const char* totalHead;     // "TOTALE PREVENTIVO", the head of the document total
   double totalHeadX;         // where that head starts
   const char* jobName;       // "Preventivo n. ", before the number in the print job's title
+  const FormPrintHead* printHead;  // the print window's title and lines; nullptr: the usual
   // The search.
   const char* searchWindow;   // frmTrovaPreventivi
   const char* searchCaption;  // " Trova preventivi in archivio"

@@ -74,7 +74,7 @@ constexpr CardItem kResponsibleItems[] = {
     {K::Edit, "txtCognomeResp", "Cognome:", 0, 1, 2},
     {K::Edit, "txtNomeResp", "Nome:", 0, 2, 2},
     {K::Button, "impCliente", "Importa Cliente", 0, 3},
-    {K::Edit, "txtCodFiscResp", "Codice fiscale:", 0, 4, 2},
+    {K::Edit, "txtCodFiscResp", "Codice fiscale:", 0, 4, 2, TypicalText::kFiscalCode},
     {K::Button, "btnCodFiscResp", "Controlla", 0, 5},
     {K::Edit, "txtRagioneResp", "Ragione Sociale:", 1, 1, 4},
     {K::Edit, "txtIvaResp", "Partita IVA:", 1, 2, 1},

@@ -30,7 +30,7 @@ inline constexpr CardItem kPlantItems[] = {
 inline constexpr CardItem kResponsibleItems[] = {
     {K::EditUnderCaption, "txtCognomeResp", "Cognome:", 0, 0, 2},
     {K::EditUnderCaption, "txtNomeResp", "Nome:", 0, 1, 2},
-    {K::EditUnderCaption, "txtCodFiscResp", "Codice fiscale:", 0, 2, 2},
+    {K::EditUnderCaption, "txtCodFiscResp", "Codice fiscale:", 0, 2, 2, TypicalText::kFiscalCode},
     {K::Button, "btnCodFiscResp", "\u2713", 0, 3},
     {K::EditUnderCaption, "txtRagioneResp", "Ragione Sociale:", 1, 0, 4},
     {K::EditUnderCaption, "txtIvaResp", "Partita IVA:", 1, 1, 2},

@@ -165,6 +165,15 @@ ReportEditor::ReportEditor(const ReportTypeDesign& type)
   tipo->setFont(Fonts::verdana(12, true));
   SetTextColor(tipo, Colors::crimson());
   QList<QWidget*> background{control("panCard"), control("imgAllegato"), control("imgDecoro")};
+  if (type.containerShade) {
+    QWidget* container = control("panContainer");
+    auto* frame = new QWidget(container);
+    frame->setObjectName(QStringLiteral("shpContainer"));
+    frame->setGeometry(container->rect().adjusted(8, 8, -10, -9));
+    frame->lower();
+    SetGradientBackground(frame, QColor::fromRgba(type.containerShade), Qt::white);
+    background << frame;
+  }
   for (int i = 0; i < kSections; ++i) {
     auto* button = control<QPushButton>(QString::fromLatin1(kButtons[i]));
     // The marker is a bar that does nothing when clicked.

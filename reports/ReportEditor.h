@@ -6,6 +6,7 @@
 // captions, the six sections with their blocks, its own fields and groups, its marker and its
 // tool windows. Sections A and B, the texts of F and their fields are the same in every type
 // (ReportCard.h).
+#include <QRgb>
 #include <cstddef>
 #include <span>
 
@@ -52,6 +53,9 @@ struct ReportTypeDesign {
   ReportTool print;
   ReportTool search;
   ReportTool exportArchive;
+  // A gradient from this colour to white on the frame inside the container, behind the card;
+  // 0: none, the window's own background shows.
+  QRgb containerShade = 0;
 };
 
 class ReportEditor : public ArchiveEditor {

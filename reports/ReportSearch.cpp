@@ -48,7 +48,8 @@ ReportSearchDesign ReportSearchParameters(const char* objectName, const char* ca
             .landscape = true,
             .printQuestion = "Si vuole stampare il presente riepilogo?"},
            StandardSearchInstructions(),
-           kCriteria},
+           kCriteria,
+           ClientPlantNotePictures()},
           {marker, editor, {}, true}};
 }
 

@@ -150,6 +150,7 @@ const ArchiveEditorDesign kDesign{
     .firstField = "txtGiorno",
     .blankTitleField = nullptr,
     .blankNoteField = nullptr,
+    .commandsOnRight = true,
     .container = {995, 692},
     .appendedText = "La scheda corrente è stata salvata in archivio.",
     .controlOf = CardControlOf,
@@ -245,13 +246,12 @@ const std::vector<CardRow>& ScheduleCardRows() {
 }
 
 TfrmScadenzario::TfrmScadenzario() : ArchiveEditor(kDesign) {
-  SetGradientBackground(this, QColor(0xD3, 0xD3, 0xD3), Qt::white);
+  paintGreyCard();
   panContainer = control(QStringLiteral("panContainer"));
   lblAnno = control<QLabel>(QStringLiteral("lblAnno"));
   lblAnno->setFont(Fonts::tahoma(18, true));
   lblData = MakeHiddenLabel(panContainer, QStringLiteral("lblData"));
   lblOra = MakeHiddenLabel(panContainer, QStringLiteral("lblOra"));
-  panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
   control(QStringLiteral("txtAvviso"))->setFixedWidth(60);
   // The sections keep their own heights; the room left stays under the last one.
   if (auto* sections = qobject_cast<QGridLayout*>(control(QStringLiteral("panCard"))->layout()))

@@ -31,6 +31,7 @@ const SearchWindowDesign kDesign{
      .printQuestion = "Si vuole stampare il presente riepilogo?"},
     StandardSearchInstructions(),
     kCriteria,
+    ClientPlantNotePictures(),
 };
 
 // Only the schedule's own marker loads the appointment, with its position, into the card.

@@ -42,7 +42,7 @@ constexpr CardItem kArticle[] = {
 constexpr CardItem kSupply[] = {
     {K::Edit, "txtFornitore", "Fornitore:", 0, 0, 3},
     {K::Edit, "txtRecapiti", "Recapiti:", 1, 0, 3},
-    {K::Edit, "txtData", "Data di acquisto:", 2, 0},
+    {K::Edit, "txtData", "Data di acquisto:", 2, 0, 1, TypicalText::kDate},
     {K::Edit, "txtDocumento", "Estremi documento di acquisto:", 3, 0, 3},
     {K::Edit, "txtOrdine", "Modalità di ordine merce:", 4, 0, 3},
 };
@@ -156,6 +156,8 @@ const ArchiveEditorDesign kDesign{
     .firstField = "txtCodice",
     .blankTitleField = "Codice",
     .blankNoteField = "Note",
+    .commandsOnRight = true,
+    .whiteCommandColumn = true,
     .designTexts = kDesignTexts,
     .deleteRefusedText = "Attenzione: la cancellazione può essere applicata soltanto ad una scheda già registrata in archivio.",
     .deleteDoneText = "La cancellazione dei dati è stata completata con successo.\r\n\r\nSarà possibile in qualsiasi "

@@ -143,6 +143,7 @@ const ReportTypeDesign kType{
     TfrmStampaAllegatoIV::open,
     TfrmTrovaAllegatoIV::open,
     TfrmExpAllegatiIV::open,
+    0xFFD7D1D1,
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 // of document as tests that run for each kind expect them.
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -126,6 +127,13 @@ struct DocumentKindCase {
   QString articleMarker;  // the article picker's marker of a row, before the row's two digits
   // The hints worded for the kind, of the commands and the last box every kind has.
   QList<QPair<QString, QString>> hints;
+  // The card's look: the pages' heading (empty: the rows each holds), the row numbers' colour
+  // (invalid: plain), the boxes of the row amounts and the document total, of the other totals,
+  // the total's caption and the status strip.
+  struct {
+    QString heading;
+    QColor rowNumbers, rowAmounts, totals, totalCaption, strip;
+  } look;
 };
 
 inline const QList<DocumentKindCase>& DocumentKindCases() {
@@ -143,7 +151,8 @@ inline const QList<DocumentKindCase>& DocumentKindCases() {
         {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
         {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
         {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione dei preventivi."},
-        {"chkSaldata", "Contrassegna come preventivo in sospeso."}}},
+        {"chkSaldata", "Contrassegna come preventivo in sospeso."}},
+       {"", QColor(), Qt::white, Qt::white, QColor(0x80, 0x00, 0x00), QColor(0x48, 0x3D, 0x8B)}},
       {"frmRicevute", ".ric", " Velontra Pro - Emissione Ricevute", "RICEVUTA N.", "TOTALE RICEVUTA:", "Saldata",
        "Numerazione Ricevute", "ricevute", "della ricevuta", "ric_art_",
        {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova ricevuta."},
@@ -157,7 +166,9 @@ inline const QList<DocumentKindCase>& DocumentKindCases() {
         {"cmdUltimo", "Visualizza l'ultima ricevuta in archivio."},
         {"cmdEsporta", "Esporta le ricevute in archivio in un file di Microsoft Excel."},
         {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione delle ricevute."},
-        {"chkSaldata", "Contrassegna come ricevuta saldata."}}},
+        {"chkSaldata", "Contrassegna come ricevuta saldata."}},
+       {"PRODOTTI E SERVIZI FORNITI", QColor(0x80, 0x00, 0x00), QColor(0xFD, 0xF1, 0xDA), Qt::white,
+        QColor(0x80, 0x00, 0x00), QColor(0x48, 0x3D, 0x8B)}},
       {"frmFatture", ".fat", " Velontra Pro - Emissione Fatture", "FATTURA N.", "TOTALE FATTURA:", "Saldata",
        "Numerazione Fatture", "fatture", "della fattura", "fat_art_",
        {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
@@ -171,7 +182,9 @@ inline const QList<DocumentKindCase>& DocumentKindCases() {
         {"cmdUltimo", "Visualizza l'ultima fattura in archivio."},
         {"cmdEsporta", "Esporta le fatture in archivio in un file di Microsoft Excel."},
         {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione delle fatture."},
-        {"chkSaldata", "Contrassegna come fattura saldata."}}},
+        {"chkSaldata", "Contrassegna come fattura saldata."}},
+       {"", QColor(0x80, 0x00, 0x00), QColor(0xFD, 0xF1, 0xDA), QColor(0xDF, 0xE8, 0xE9), QColor(0xDC, 0x14, 0x3C),
+        QColor(0x57, 0x70, 0xDA)}},
   };
   return kinds;
 }

@@ -135,27 +135,34 @@ class DocumentCalculation : public QObject {
   }
 
   // The first cell that is no number, read in the order discount, price, quantity and row by
-  // row, the rate last: nothing is written but the emptied totals.
+  // row, the rate last, or the first figures past what a decimal holds: nothing is written but
+  // the emptied totals, and the failure says where and why.
   void aCellThatIsNoNumber_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("tooLarge");
     QTest::newRow("price of row 7") << QStringList{"1|2", "", "", "", "", "", "1|1,2,3"} << "22" << "txtPrezzo07"
-                                    << 7;
-    QTest::newRow("the discount is read first") << QStringList{"x|y|z"} << "22" << "txtPercSconto01" << 1;
-    QTest::newRow("then the price") << QStringList{"x|y|5"} << "22" << "txtPrezzo01" << 1;
-    QTest::newRow("then the quantity") << QStringList{"1.5|2"} << "22" << "txtQuant01" << 1;
-    QTest::newRow("an exponent too large to hold") << QStringList{"1|9E99"} << "22" << "txtPrezzo01" << 1;
-    QTest::newRow("a product too large to hold") << QStringList{"1E30|1E30"} << "22" << "txtPrezzo01" << 1;
-    QTest::newRow("the rate") << QStringList{"1|2"} << "2a" << "txtPercIva" << 0;
-    QTest::newRow("a skipped row's discount is not read") << QStringList{"||abc", "1|"} << "x" << "txtPercIva" << 0;
+                                    << 7 << false;
+    QTest::newRow("the discount is read first") << QStringList{"x|y|z"} << "22" << "txtPercSconto01" << 1 << false;
+    QTest::newRow("then the price") << QStringList{"x|y|5"} << "22" << "txtPrezzo01" << 1 << false;
+    QTest::newRow("then the quantity") << QStringList{"1.5|2"} << "22" << "txtQuant01" << 1 << false;
+    QTest::newRow("an exponent too large to hold") << QStringList{"1|9E99"} << "22" << "txtPrezzo01" << 1 << false;
+    QTest::newRow("a product too large to hold") << QStringList{"1E30|1E30"} << "22" << "txtPrezzo01" << 1 << true;
+    QTest::newRow("a discount too large to hold") << QStringList{"", "", "1E30|1E30|1E30"} << "22" << "txtPrezzo03"
+                                                   << 3 << true;
+    QTest::newRow("a tax too large to hold") << QStringList{"1|1E30"} << "1E30" << "" << 0 << true;
+    QTest::newRow("the rate") << QStringList{"1|2"} << "2a" << "txtPercIva" << 0 << false;
+    QTest::newRow("a skipped row's discount is not read") << QStringList{"||abc", "1|"} << "x" << "txtPercIva" << 0
+                                                          << false;
   }
   void aCellThatIsNoNumber() {
     QFETCH(QStringList, rows);
     QFETCH(QString, rate);
     QFETCH(QString, control);
     QFETCH(int, row);
+    QFETCH(bool, tooLarge);
     DocumentTexts t;
     for (qsizetype i = 0; i < rows.size(); ++i) t.rows[i] = rowOf(rows[i]);
     t.rows[0].amount = "old";
@@ -166,6 +173,7 @@ class DocumentCalculation : public QObject {
     QVERIFY(failure);
     QCOMPARE(failure->control, control);
     QCOMPARE(failure->row, row);
+    QCOMPARE(failure->fault, tooLarge ? CalculationFault::TooLarge : CalculationFault::NotANumber);
     for (int r = 0; r < 30; ++r) {
       QCOMPARE(t.rows[r].quantity, before.rows[r].quantity);
       QCOMPARE(t.rows[r].price, before.rows[r].price);
@@ -239,6 +247,35 @@ class DocumentCalculation : public QObject {
     QCOMPARE(text(w, "txtImporto01"), QString("0,00"));
     QCOMPARE(text(w, "txtTotFattura"), QString("0,00"));
     QVERIFY(env->ui.messages.isEmpty());
+  }
+
+  // Figures too large to calculate are named as such, with the row shown, not as no numbers.
+  void calcolaSaysTheFiguresAreTooLarge_data() {
+    QTest::addColumn<QStringList>("cells");  // control=text
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a row") << QStringList{"txtQuant12=1E30", "txtPrezzo12=1E30"}
+                           << "Attenzione: i valori della riga 12 sono troppo grandi per essere calcolati."
+                           << "txtPrezzo12";
+    QTest::newRow("the totals") << QStringList{"txtQuant01=1", "txtPrezzo01=1E30", "txtPercIva=1E30"}
+                                << "Attenzione: i totali del documento sono troppo grandi per essere calcolati."
+                                << "cmdCalcola";
+  }
+  void calcolaSaysTheFiguresAreTooLarge() {
+    QFETCH(QStringList, cells);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    env->createWindows();
+    QWidget* w = OpenDocuments();
+    for (const QString& c : cells) set(w, c.section('=', 0, 0), c.section('=', 1));
+    for (const QString& total : kTotals) set(w, total, "1,00");
+    QTest::mouseClick(Control<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    QCOMPARE(env->ui.lastText(), message + "\n\r\n\rI totali non sono stati calcolati.");
+    QCOMPARE(QApplication::focusWidget(), Control(w, focus));
+    QVERIFY(Control(w, focus)->isVisible());
+    for (const QString& total : kTotals) QCOMPARE(text(w, total), QString());
   }
 
   // Save calculates first: what does not compute, or would be cut by the record, is not saved.

@@ -238,6 +238,38 @@ class DocumentPrint : public QObject {
     QVERIFY(QDir(env->ui.printFolder).entryList(QDir::Files).isEmpty());
   }
 
+  // The print window's title and its three lines: the quote's smaller title a little lower,
+  // the others' as their reports' windows have them.
+  void theWindowsTitleAndLines_data() {
+    QTest::addColumn<const DocumentKind*>("kind");
+    QTest::addColumn<int>("titleSize");
+    QTest::addColumn<QPoint>("title");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("preventivi") << &kQuoteKind << 18 << QPoint(30, 28) << QList<int>{54, 74, 94};
+    QTest::newRow("ricevute") << &kReceiptKind << 20 << QPoint(30, 26) << QList<int>{56, 74, 92};
+    QTest::newRow("fatture") << &kInvoiceKind << 20 << QPoint(30, 26) << QList<int>{56, 74, 92};
+  }
+  void theWindowsTitleAndLines() {
+    QFETCH(const DocumentKind*, kind);
+    QFETCH(int, titleSize);
+    QFETCH(QPoint, title);
+    QFETCH(QList<int>, lines);
+    QWidget* w = OpenDocumentEditor(WindowSet::find(QString::fromLatin1(kind->objectName)), "2014");
+    bool seen = false;
+    RunTool(*env, w, "cmdStampa", [&](QDialog* d) {
+      auto* label = Control<QLabel>(d, "lblTitolo");
+      QCOMPARE(label->text(), QString::fromUtf8(kind->tools->printTitle));
+      QCOMPARE(label->pos(), title);
+      QCOMPARE(label->font().pixelSize(), titleSize);
+      QVERIFY(label->font().bold());
+      QList<int> tops;
+      for (const char* line : {"lblInfo01", "lblInfo02", "lblInfo03"}) tops << Control(d, line)->y();
+      QCOMPARE(tops, lines);
+      seen = true;
+    });
+    QVERIFY(seen);
+  }
+
   // A card that does not compute is not printed: the warning names the row, no window opens.
   void aCardThatDoesNotComputeIsNotPrinted() {
     QWidget* w = OpenQuotes();

@@ -436,6 +436,31 @@ class DocumentSummaries : public QObject {
     QCOMPARE(summary(0, SummaryPeriod::Month)->lastFindText(), QString());
   }
 
+  // Enter in the find box neither finds nor leaves it, in every summary.
+  void enterKeepsTheFocusInTheFindBox_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("period");
+    for (int kind = 0; kind < 2; ++kind)
+      for (int period = 0; period < 3; ++period) QTest::addRow("%d, %d", kind, period) << kind << period;
+  }
+  void enterKeepsTheFocusInTheFindBox() {
+    QFETCH(int, kind);
+    QFETCH(int, period);
+    DocumentSummary* w = summary(kind, SummaryPeriod(period));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+    auto* find = w->control<QLineEdit>("txtTrova");
+    QCOMPARE(QApplication::focusWidget(), find);
+    QTest::keyClicks(find, "del");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QTest::keyClick(find, key);
+      QCOMPARE(QApplication::focusWidget(), find);
+    }
+    QCOMPARE(find->text(), QString("del"));
+    QCOMPARE(w->selectedRow(), -1);
+    QVERIFY(env->ui.messages.isEmpty());
+  }
+
   // The help of the summaries, the same for the three windows of a kind, word for word.
   void theHelpIsTheKindsOwn_data() {
     QTest::addColumn<int>("kind");

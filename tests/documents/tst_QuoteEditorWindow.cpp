@@ -177,6 +177,35 @@ class QuoteEditorWindow : public QObject {
     QVERIFY(env->ui.messages.isEmpty());
   }
 
+  // The kind's look, read from the controls: the pages' headings, the row numbers, the boxes of
+  // the amounts and totals, the total's caption and the status strip.
+  void theKindsLook() {
+    w = OpenDocuments();
+    const auto& look = CurrentKind().look;
+    const QString letters = "ABCDEF";
+    for (int p = 0; p < 6; ++p) {
+      const QString numbered = QString("Articoli da %1 a %2").arg(5 * p + 1).arg(5 * p + 5);
+      QCOMPARE(text("imgTitolo_" + letters.mid(p, 1)), look.heading.isEmpty() ? numbered : look.heading);
+    }
+    const QColor cardText = Control(w, "panCard")->palette().color(QPalette::WindowText);
+    for (int r = 1; r <= 30; ++r) {
+      auto* number = Control<QLabel>(w, "lblNum" + Row(r));
+      QCOMPARE(number->text(), QString::number(r) + ".");
+      QCOMPARE(number->font().bold(), look.rowNumbers.isValid());
+      QCOMPARE(number->palette().color(QPalette::WindowText), look.rowNumbers.isValid() ? look.rowNumbers : cardText);
+      auto* amount = Control<QLabel>(w, "txtImporto" + Row(r));
+      QVERIFY(amount->autoFillBackground());
+      QCOMPARE(amount->palette().color(QPalette::Window), look.rowAmounts);
+    }
+    for (const char* total : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente"})
+      QCOMPARE(Control(w, total)->palette().color(QPalette::Window), look.totals);
+    QCOMPARE(Control(w, "txtTotFattura")->palette().color(QPalette::Window), look.rowAmounts);
+    QCOMPARE(Control(w, "capTotFattura")->palette().color(QPalette::WindowText), look.totalCaption);
+    QCOMPARE(text("capTotFattura"), CurrentKind().totalCaption);
+    QCOMPARE(Control(w, "panStato")->palette().color(QPalette::Window), look.strip);
+    QCOMPARE(Control(w, "panInfo")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  }
+
   // A command writes its hint; the background empties the line; fields, captions and the
   // arrows without a page beyond leave it.
   void hintsFollowTheMouse_data() {

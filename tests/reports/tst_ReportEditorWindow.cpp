@@ -168,6 +168,30 @@ class ReportEditorWindow : public QObject {
     }
   }
 
+  // The heat exchangers' card lies on its own frame, greyish pink to white, behind everything in
+  // the container; the other types show the window's background there.
+  void theExchangerCardHasItsBackground_data() { AddReportTypes(); }
+  void theExchangerCardHasItsBackground() {
+    QFETCH(QString, marker);
+    open(marker);
+    QWidget* container = Control(w, "panContainer");
+    auto* frame = container->findChild<QWidget*>("shpContainer", Qt::FindDirectChildrenOnly);
+    QCOMPARE(frame != nullptr, marker == "AllegatoIV");
+    if (!frame) return;
+    QCOMPARE(frame->geometry(), QRect(8, 8, 977, 675));
+    QVERIFY(frame->isVisible());
+    QVERIFY(frame->autoFillBackground());
+    const QGradient* gradient = frame->palette().brush(QPalette::Window).gradient();
+    QVERIFY(gradient);
+    QCOMPARE(gradient->stops().first().second, QColor(0xD7, 0xD1, 0xD1));
+    QCOMPARE(gradient->stops().last().second, QColor(Qt::white));
+    // The lowest of the container's widgets: the card is drawn over it.
+    QObject* lowest = nullptr;
+    for (QObject* child : container->children())
+      if (child->isWidgetType() && !lowest) lowest = child;
+    QCOMPARE(lowest, frame);
+  }
+
   // A section button shows its panel and marker alone and puts the focus on the section's first
   // field; D, which has no field, moves no focus of its own.
   void sectionButtonsShowTheirSection_data() { AddReportTypes(); }
@@ -441,8 +465,8 @@ class ReportEditorWindow : public QObject {
     };
     for (const auto& [control, hint] : exchanger)
       QTest::addRow("AllegatoIV %s", control) << "AllegatoIV" << control << QString::fromUtf8(hint);
-    for (const char* background : {"frmAllegatoIV", "shpMisure", "titMisure", "shpVerifiche", "titVerifiche",
-                                   "shpAlimentazione", "titFluido"})
+    for (const char* background : {"frmAllegatoIV", "shpContainer", "shpMisure", "titMisure", "shpVerifiche",
+                                   "titVerifiche", "shpAlimentazione", "titFluido"})
       QTest::addRow("AllegatoIV %s", background) << "AllegatoIV" << background << "";
     for (const char* other : {"txtEsterna", "capEsterna", "lblFluidoPri", "chkAltroFlu"})
       QTest::addRow("AllegatoIV %s", other) << "AllegatoIV" << other << "-";

@@ -108,6 +108,31 @@ class ReportSearchWindow : public QObject {
     gType = "AllegatoII";
   }
 
+  // The filters in two columns of boxes 320 wide, the notes 664 across, right of three pictures.
+  void theFiltersStandBesideThreePictures_data() { AddReportTypes(); }
+  void theFiltersStandBesideThreePictures() {
+    QFETCH(QString, marker);
+    use(marker);
+    std::unique_ptr<SearchWindow> w = open();
+    int left = 0;
+    for (const char* name : {"imgCliente", "imgImpianto", "imgNote"}) {
+      auto* picture = w->control<QLabel>(name);
+      QVERIFY(picture->isVisible());
+      QVERIFY(!picture->pixmap().isNull());
+      left = qMax(left, picture->geometry().right());
+    }
+    for (const char* box : {"txtTecnico", "txtData", "txtCognomeResp", "txtRagioneResp", "txtCodFiscResp",
+                            "txtIvaResp", "txtCatasto", "txtMatricola"}) {
+      QCOMPARE(w->control(box)->width(), 320);
+      QVERIFY(w->control(box)->x() > left);
+    }
+    for (const char* box : {"txtOsservazioni", "txtAnnotazioni"}) {
+      QCOMPARE(w->control(box)->width(), 664);
+      QCOMPARE(w->control(box)->x(), w->control("txtTecnico")->x());
+      QCOMPARE(w->control(box)->geometry().right(), w->control("txtData")->geometry().right());
+    }
+  }
+
   void lineIsBuiltCharacterForCharacter_data() {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QString>("line");

@@ -135,6 +135,22 @@ class ScheduleLists : public QObject {
     QCOMPARE(Card("lblPosizione"), loads ? QString("1") : QString());
   }
 
+  // The criteria panel shows its three pictures at the left, clear of every criterion.
+  void theSearchShowsItsPictures() {
+    auto w = search();
+    QRect pictures;
+    for (const char* name : {"imgCliente", "imgImpianto", "imgNote"}) {
+      auto* picture = w->control<QLabel>(name);
+      QVERIFY(picture->isVisible());
+      QVERIFY(!picture->pixmap().isNull());
+      pictures |= picture->geometry();
+    }
+    for (QLineEdit* box : w->control("panAvvio")->findChildren<QLineEdit*>()) {
+      QVERIFY(box->isVisible());
+      QVERIFY2(box->x() > pictures.right(), qPrintable(box->objectName()));
+    }
+  }
+
   void theCriteria_data() {
     QTest::addColumn<QString>("criteria");  // control=text;...
     QTest::addColumn<QStringList>("found");
