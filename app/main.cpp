@@ -1,4 +1,5 @@
 #include "app/AppWindows.h"
+#include "app/Manual.h"
 #include "common/Application.h"
 #include "common/Fonts.h"
 
@@ -6,7 +7,9 @@ int main(int argc, char** argv) {
   // Drawing never depends on the graphics hardware.
   QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
   VelontraApplication app(argc, argv);
+  InstallItalianQtTexts();
   Fonts::loadApplicationFonts();
+  PlaceManualIfMissing();
   StartWindows();
   return app.exec();
 }

@@ -1,5 +1,8 @@
 #include "common/Application.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "common/UiServices.h"
 
 const char* const kUnexpectedErrorText =
@@ -17,4 +20,14 @@ bool VelontraApplication::notify(QObject* receiver, QEvent* event) {
     ShowError(nullptr, QString::fromUtf8(kUnexpectedErrorText));
   }
   return false;
+}
+
+QTranslator* InstallItalianQtTexts() {
+  auto* translator = new QTranslator(qApp);
+  if (!translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
 }
