@@ -1,4 +1,5 @@
 #include "app/AppWindows.h"
+#include "app/Manual.h"
 #include "common/Application.h"
 #include "common/Fonts.h"
 
@@ -7,7 +8,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
   const PooledThreadsEnded threadsEnded;
   VelontraApplication app(argc, argv);
+  InstallItalianQtTexts();
   Fonts::loadApplicationFonts();
+  PlaceManualIfMissing();
   StartWindows();
   return app.exec();
 }

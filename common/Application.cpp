@@ -3,7 +3,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QThread>
+#include <QTranslator>
 
 #include "common/UiServices.h"
 
@@ -39,4 +41,14 @@ bool pooledThreadLeft() {
 PooledThreadsEnded::~PooledThreadsEnded() {
   const QDeadlineTimer deadline(5000);
   while (pooledThreadLeft() && !deadline.hasExpired()) QThread::msleep(2);
+}
+
+QTranslator* InstallItalianQtTexts() {
+  auto* translator = new QTranslator(qApp);
+  if (!translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
 }

@@ -1,7 +1,10 @@
 #include "common/FieldEvents.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
@@ -32,7 +35,54 @@ class HookFilter : public QObject {
  private:
   FieldHooks hooks_;
 };
+
+// The first click into the box selects its whole text: the click that gives it the focus, and
+// the first click into a box that got the focus some other way (Tab or Enter, the window opening
+// on it, the program moving the focus there), whose text need not be selected any more. The
+// box's own press places the cursor, which would take back a selection: the whole text is
+// selected again when the button comes up, unless the click dragged a selection of its own.
+// After a key or a click, a click acts as usual. Leaving the window and coming back to it, or a
+// context menu, changes nothing.
+class FirstClickSelection : public QObject {
+ public:
+  explicit FirstClickSelection(QLineEdit* box) : QObject(box), box_(box) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+        firstClick_ = true;
+        break;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+        firstClick_ = event->type() == QEvent::FocusIn;
+        if (firstClick_ && reason == Qt::MouseFocusReason) box_->selectAll();
+        break;
+      }
+      case QEvent::MouseButtonRelease:
+        if (firstClick_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !box_->hasSelectedText())
+          box_->selectAll();
+        firstClick_ = false;
+        break;
+      case QEvent::KeyPress:
+        firstClick_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* box_;
+  bool firstClick_ = true;
+};
 }  // namespace
+
+void SelectAllOnFirstClick(QWidget* control) {
+  if (auto* box = qobject_cast<QLineEdit*>(control)) box->installEventFilter(new FirstClickSelection(box));
+}
 
 void AttachHooks(QWidget* control, FieldHooks hooks) {
   control->installEventFilter(new HookFilter(std::move(hooks), control));

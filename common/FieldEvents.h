@@ -21,6 +21,14 @@ struct FieldHooks {
 // Several sets of hooks may hang on one control; they run in the order they were attached.
 void AttachHooks(QWidget* control, FieldHooks hooks);
 
+// A number box: the first click into it selects its whole text, so that the first key replaces
+// the figure shown instead of joining it. That is the click that gives it the focus (Tab and
+// Enter select the text themselves), or the first click into a box that got the focus without
+// one (the box a dialog opens on). What a drag of that click selects stays selected; a later
+// click, or a click after a key, places the cursor as usual. For an edit box; other controls are
+// left as they are.
+void SelectAllOnFirstClick(QWidget* control);
+
 // Enter is the Return key or the keypad's Enter.
 bool IsEnterKey(const QKeyEvent* event);
 

@@ -174,6 +174,8 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
     applyCut(control, capacity);
   };
   AttachHooks(control, std::move(hooks));
+  // A box with an exit rule holds a figure: a click into it selects the figure to be replaced.
+  if (exit) SelectAllOnFirstClick(control);
 }
 
 void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool windowTakesTab) {

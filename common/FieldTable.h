@@ -38,6 +38,7 @@ struct FieldDesign {
   const char* next;     // the field Enter moves to
   KeyFilter keys = KeyFilter::All;
   TypingRule rule = TypingRule::None;
+  // A field with an exit rule is a number box: a click that enters it selects its whole text.
   ExitRule exit = nullptr;
   // A key other than Enter, the erasers and the arrows first empties the field when its text is
   // longer than this and not blank, so that a long result left in it gives way to new typing

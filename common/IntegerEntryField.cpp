@@ -58,4 +58,5 @@ void AttachIntegerEntry(QLineEdit* field, const QString& glowName, QWidget* acti
     if (text != field->text()) field->setText(text);
   };
   AttachHooks(field, std::move(hooks));
+  SelectAllOnFirstClick(field);
 }

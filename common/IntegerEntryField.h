@@ -1,8 +1,9 @@
 #pragma once
 // A field that takes a small whole number (at most five digits): the copies of a print window,
 // the start number of a numbering dialog. Digits only are typed (Tab and Escape still reach the
-// window); Enter moves the focus to the window's action button without pressing it; leaving the
-// field turns what it holds into a plain whole number, or "1" when it holds none.
+// window); a click that enters the field selects its number, so the first digit replaces it; Enter
+// moves the focus to the window's action button without pressing it; leaving the field turns
+// what it holds into a plain whole number, or "1" when it holds none.
 #include <QString>
 
 class QLineEdit;

@@ -87,14 +87,15 @@ QStringList EveryFilePatterns(const QString& filter) {
 
 QString QtUiServices::openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter) {
-  const QStringList everyFile = EveryFilePatterns(filter);
-  if (everyFile.isEmpty()) return QFileDialog::getOpenFileName(parent, caption, folder, filter);
-  // The filter keeps its text; the file list of Qt's own dialog gets the patterns as meant.
+  // Always Qt's own dialog: it speaks the program's Italian, where a desktop's dialog speaks the
+  // desktop's language.
   QFileDialog dlg(parent, caption, folder);
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setFileMode(QFileDialog::ExistingFile);
   dlg.setNameFilter(filter);
-  if (auto* model = dlg.findChild<QFileSystemModel*>()) {
+  // The filter keeps its text; the file list gets the patterns as meant.
+  const QStringList everyFile = EveryFilePatterns(filter);
+  if (auto* model = everyFile.isEmpty() ? nullptr : dlg.findChild<QFileSystemModel*>()) {
     model->setNameFilters(everyFile);
     QObject::connect(&dlg, &QFileDialog::filterSelected, model, [model, everyFile] { model->setNameFilters(everyFile); });
   }

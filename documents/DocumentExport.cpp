@@ -66,8 +66,8 @@ QString DocumentExport::archivePath() const {
   return editor ? editor->archivePath() : QString();
 }
 
-void DocumentExport::cmdGuidaClick() {
-  const QString documents = QString::fromUtf8(kind_.tools->helpDocuments);
+HelpTopic DocumentExportHelp(const DocumentKind& kind) {
+  const QString documents = QString::fromUtf8(kind.tools->helpDocuments);
   const QStringList paragraphs{
       QStringLiteral("Il pulsante Esporta archivio consente di esportare ") + documents +
           QStringLiteral(" in un anno solare in un foglio di lavoro di Microsoft Excel, che potr\u00e0 essere aperto "
@@ -81,5 +81,7 @@ void DocumentExport::cmdGuidaClick() {
       QStringLiteral("A questo punto \u00e8 sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
                      "qualsiasi."),
   };
-  HelpWindowFill(this, QString::fromUtf8(kind_.tools->helpTitle), HelpText(paragraphs));
+  return {QString::fromUtf8(kind.tools->helpTitle), paragraphs};
 }
+
+void DocumentExport::cmdGuidaClick() { HelpWindowFill(this, DocumentExportHelp(kind_)); }

@@ -4,11 +4,15 @@
 // One design for the three kinds; a kind gives its words (DocumentToolTexts).
 #include <span>
 
+#include "app/TfrmGuida.h"
 #include "common/ExportWindow.h"
 #include "documents/DocumentKind.h"
 
 // The columns of a kind's export, column 0 (the running number) aside.
 std::span<const ExportColumn> DocumentExportColumns(const DocumentKind& kind);
+
+// The help of a kind's export window: its title and the paragraphs, in the kind's words.
+HelpTopic DocumentExportHelp(const DocumentKind& kind);
 
 class DocumentExport : public ExportWindow {
   Q_OBJECT

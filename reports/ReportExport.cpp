@@ -69,9 +69,11 @@ QString ReportExport::computedCell(int column, const Record& record) const {
   return *flag ? SiText() : NoText();
 }
 
-void ReportExport::cmdGuidaClick() {
+HelpTopic ReportExportHelp(const ReportExportDesign& design) {
   const HelpTopic topic = LoadHelpTopic(QStringLiteral(":/help/reports.txt"), QStringLiteral("esportazione"));
-  HelpWindowFill(this, QString::fromUtf8(report_.helpTitle), HelpText(topic.paragraphs));
+  return {QString::fromUtf8(design.helpTitle), topic.paragraphs};
 }
+
+void ReportExport::cmdGuidaClick() { HelpWindowFill(this, ReportExportHelp(report_)); }
 
 void ReportExport::run(std::unique_ptr<ReportExport> window) { window->showModal(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "app/TfrmGuida.h"
 #include "common/ExportWindow.h"
 
 struct ReportExportDesign {
@@ -24,6 +25,9 @@ std::span<const ExportColumn> ReportExportColumns();
 ReportExportDesign ReportExportParameters(const char* objectName, const char* caption,
                                           std::span<const RecordField> record, const char* exportFile,
                                           const char* sheetName, const char* editor, const char* helpTitle);
+
+// The help of a type's export window: the shared text under the type's own title.
+HelpTopic ReportExportHelp(const ReportExportDesign& design);
 
 class ReportExport : public ExportWindow {
   Q_OBJECT

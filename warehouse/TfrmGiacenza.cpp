@@ -20,8 +20,8 @@ const QString kSubtract = QStringLiteral("Quantità da sottrarre:");
 // The stock box of the editor holds 15 characters; so does each box here.
 constexpr int kLimit = 15;
 
-// Digits only, the 15-character emptying, Enter to the next control and the quantity exit; no
-// cut while typing and no glow.
+// Digits only, the 15-character emptying, Enter to the next control, the quantity exit and the
+// whole figure selected by the click that enters the box; no cut while typing and no glow.
 void AttachStockBehaviour(QLineEdit* box, QWidget* next) {
   FieldHooks hooks;
   hooks.keyDown = [box, next](QKeyEvent* e) {
@@ -35,6 +35,7 @@ void AttachStockBehaviour(QLineEdit* box, QWidget* next) {
   };
   hooks.exit = [box] { box->setText(QuantityFieldExit(box->text(), kLimit)); };
   AttachHooks(box, std::move(hooks));
+  SelectAllOnFirstClick(box);
 }
 }  // namespace
 

@@ -11,3 +11,5 @@ const ReportExportDesign kDesign = ReportExportParameters(
 TfrmExpAllegatiII::TfrmExpAllegatiII(QWidget* owner) : ReportExport(kDesign, owner) {}
 
 void TfrmExpAllegatiII::open(QWidget* editor) { run(std::make_unique<TfrmExpAllegatiII>(editor)); }
+
+HelpTopic TfrmExpAllegatiII::help() { return ReportExportHelp(kDesign); }

@@ -8,4 +8,6 @@ class TfrmExpAllegatiII : public ReportExport {
   explicit TfrmExpAllegatiII(QWidget* owner);
   // The editor's Esporta.
   static void open(QWidget* editor);
+  // Its help, for the manual.
+  static HelpTopic help();
 };

@@ -12,3 +12,5 @@ const ReportExportDesign kDesign = ReportExportParameters(
 TfrmExpAllegatiIII::TfrmExpAllegatiIII(QWidget* owner) : ReportExport(kDesign, owner) {}
 
 void TfrmExpAllegatiIII::open(QWidget* editor) { run(std::make_unique<TfrmExpAllegatiIII>(editor)); }
+
+HelpTopic TfrmExpAllegatiIII::help() { return ReportExportHelp(kDesign); }

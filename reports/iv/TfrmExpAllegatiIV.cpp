@@ -11,3 +11,5 @@ const ReportExportDesign kDesign = ReportExportParameters(
 TfrmExpAllegatiIV::TfrmExpAllegatiIV(QWidget* owner) : ReportExport(kDesign, owner) {}
 
 void TfrmExpAllegatiIV::open(QWidget* editor) { run(std::make_unique<TfrmExpAllegatiIV>(editor)); }
+
+HelpTopic TfrmExpAllegatiIV::help() { return ReportExportHelp(kDesign); }

@@ -8,4 +8,6 @@ class TfrmExpAllegatiIV : public ReportExport {
   explicit TfrmExpAllegatiIV(QWidget* owner);
   // The editor's Esporta.
   static void open(QWidget* editor);
+  // Its help, for the manual.
+  static HelpTopic help();
 };

@@ -11,3 +11,5 @@ const ReportExportDesign kDesign = ReportExportParameters(
 TfrmExpAllegatiV::TfrmExpAllegatiV(QWidget* owner) : ReportExport(kDesign, owner) {}
 
 void TfrmExpAllegatiV::open(QWidget* editor) { run(std::make_unique<TfrmExpAllegatiV>(editor)); }
+
+HelpTopic TfrmExpAllegatiV::help() { return ReportExportHelp(kDesign); }

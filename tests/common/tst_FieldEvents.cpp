@@ -84,6 +84,48 @@ class FieldEvents : public QObject {
     QCOMPARE(a->text(), QString("ab"));
     QCOMPARE(seen, QStringList({"a", "x", "b"}));
   }
+
+  // The first click into a number box selects its figure, so that what is typed replaces it:
+  // the click that enters it, or the first click into a box that got the focus otherwise (Tab
+  // selects by itself); a second click, or a click after a key, places the cursor, a drag keeps
+  // its own selection, and a box that is no number box keeps the cursor where the click put it.
+  void aClickIntoANumberBoxSelectsItsFigure_data() {
+    QTest::addColumn<bool>("numberBox");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one click") << true << "click" << "12,50";
+    QTest::newRow("tab") << true << "tab" << "12,50";
+    QTest::newRow("tab, then a click") << true << "tab click" << "12,50";
+    QTest::newRow("a second click places the cursor") << true << "click click" << "0,0012,50";
+    QTest::newRow("a drag over the first two characters") << true << "drag" << "12,5000";
+    QTest::newRow("a click into another box") << false << "click" << "0,0012,50";
+    QTest::newRow("the first click into a box the program focused") << true << "focus click" << "12,50";
+    QTest::newRow("a click after a key") << true << "focus key click" << "0,0012,50";
+  }
+  void aClickIntoANumberBoxSelectsItsFigure() {
+    QFETCH(bool, numberBox);
+    QFETCH(QString, entry);
+    QFETCH(QString, text);
+    if (numberBox) SelectAllOnFirstClick(b);
+    b->setText("0,00");
+    a->setFocus();
+    const int middle = b->height() / 2;
+    // Past the text, and just after "0," of it.
+    const QPoint end(b->width() - 4, middle), afterComma(b->fontMetrics().horizontalAdvance("0,") + 4, middle);
+    for (const QString& step : entry.split(' ')) {
+      if (step == "tab") QTest::keyClick(a, Qt::Key_Tab);
+      if (step == "focus") b->setFocus();
+      if (step == "key") QTest::keyClick(b, Qt::Key_End);
+      if (step == "click") QTest::mouseClick(b, Qt::LeftButton, {}, end);
+      if (step != "drag") continue;
+      QTest::mousePress(b, Qt::LeftButton, {}, QPoint(2, middle));
+      QTest::mouseMove(b, afterComma);
+      QTest::mouseRelease(b, Qt::LeftButton, {}, afterComma);
+    }
+    QCOMPARE(form->focusWidget(), b);
+    QTest::keyClicks(b, "12,50");
+    QCOMPARE(b->text(), text);
+  }
 };
 
 VELONTRA_TEST(FieldEvents)

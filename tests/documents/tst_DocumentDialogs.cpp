@@ -13,6 +13,7 @@
 #include "documents/DocumentLogo.h"
 #include "documents/TfrmLogo.h"
 #include "tests/documents/ToolFixtures.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestMain.h"
 
 // The dialogs every document editor opens: the start number, the plant summary and the logo.
@@ -100,6 +101,20 @@ class DocumentDialogs : public QObject {
     QCOMPARE(caption, QString::fromUtf8(kind->numberingCaption));
     QCOMPARE(env->readFile("Velontra.ini"), "[Altro]\r\nChiave=1\r\n" + section +
                                                 "\r\nInizio=7\r\nIndicazione Anno Solare=No\r\n");
+  }
+
+  // The dialog opens on the start number: a click into it selects the number, so the figure
+  // typed is the one written.
+  void numberingClickReplacesTheStart() {
+    env->writeFile("Velontra.ini", "[Numerazione Preventivi]\r\nInizio=1\r\n");
+    QWidget* w = OpenQuotes();
+    RunTool(*env, w, "cmdNumerazione", [&](QDialog* d) {
+      auto* start = Control<QLineEdit>(d, "txtInizio");
+      QCOMPARE(QApplication::focusWidget(), start);
+      ClickAndType(start, "3");
+      click(d, "btnApplica");
+    });
+    QVERIFY2(env->readFile("Velontra.ini").contains("\r\nInizio=3\r\n"), env->readFile("Velontra.ini").constData());
   }
 
   // Annulla leaves the file byte for byte; a file that cannot be written gives the error and

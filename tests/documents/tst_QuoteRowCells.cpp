@@ -5,6 +5,7 @@
 
 #include "documents/DocumentEditor.h"
 #include "tests/documents/DocumentFixtures.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestMain.h"
 
 // The cells of the thirty rows: what leaving makes of a text, the keys each takes, what a key
@@ -44,6 +45,31 @@ class QuoteRowCells : public QObject {
     w = OpenDocuments();
   }
   void cleanup() { env.reset(); }
+
+  // A click into a number cell selects the figure it shows, the VAT rate's too: what is typed
+  // replaces it and leaving keeps it.
+  void aClickReplacesTheFigureShown_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("price") << "txtPrezzo01" << "0,00" << "12,50" << "12,50";
+    QTest::newRow("quantity") << "txtQuant02" << "1" << "3" << "3";
+    QTest::newRow("discount") << "txtPercSconto03" << "5" << "10" << "10";
+    QTest::newRow("VAT rate") << "txtPercIva" << "22" << "10" << "10";
+  }
+  void aClickReplacesTheFigureShown() {
+    QFETCH(QString, cell);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    auto* box = Control<QLineEdit>(w, cell);
+    box->setText(shown);
+    ClickAndType(box, typed);
+    QCOMPARE(QApplication::focusWidget(), box);
+    leave();
+    QCOMPARE(box->text(), left);
+  }
 
   void leaving_data() {
     QTest::addColumn<QString>("cell");

@@ -8,6 +8,7 @@
 
 #include "common/Printing.h"
 #include "tests/reports/PrintoutFixtures.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestMain.h"
 
 // The print window of the control reports, opened by the editor's print command: its look, the
@@ -111,6 +112,16 @@ class ReportPrintDialog : public QObject {
     QCOMPARE(printed(), files);
     for (const QString& f : files) QCOMPARE(PdfPageCount(env->ui.printFolder + '/' + f), 1);
     QVERIFY(env->ui.messages.isEmpty());
+  }
+
+  // A click into the copies field selects the "1" it shows: "3" typed after it prints three
+  // copies, not thirteen.
+  void aClickIntoTheCopiesReplacesThem() {
+    RunPrintWindow(*env, w, [](QDialog* d) {
+      ClickAndType(copies(d), "3");
+      PressPrint(d);
+    });
+    QCOMPARE(printed(), (QStringList{"job-1 (2).pdf", "job-1 (3).pdf", "job-1.pdf"}));
   }
 
   // A cancelled print dialog prints nothing and leaves the window open as it was.

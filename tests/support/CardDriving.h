@@ -40,6 +40,13 @@ inline void ClickCommand(QWidget* window, const QString& name) {
   QTest::mouseClick(Control<QPushButton>(window, name), Qt::LeftButton);
 }
 
+// Clicks into an edit box past its text, where a plain click leaves the cursor at the end, and
+// types `keys` there.
+inline void ClickAndType(QWidget* box, const QString& keys) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+  QTest::keyClicks(box, keys);
+}
+
 // Moves the mouse over a point of `target` that no child covers; false when there is none.
 inline bool MoveOverUncoveredPoint(QWidget* target) {
   QPoint at(1, 1);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 #include "tests/warehouse/ArticleFixtures.h"
@@ -211,6 +212,21 @@ class ArticleCalculators : public QObject {
     QCOMPARE(env->ui.lastText(), kInvalid + QString::fromUtf8("Inserire correttamente la giacenza attuale e la "
                                                               "quantità prima di premere il pulsante Calcola totale."));
     QCOMPARE(ArticleBox("txtGiacenza")->text(), QString("999999999999999"));
+  }
+
+  // A click into either box of the dialog selects the figure it shows, so that what is typed
+  // replaces it.
+  void aClickIntoTheDialogReplacesTheFigure() {
+    ArticleBox("txtGiacenza")->setText("5");
+    env->ui.modalHandlers << [&](QDialog* d) {
+      WaitActive(d);
+      for (const auto& [name, typed] : {std::pair{"txtGiacenza", "7"}, std::pair{"txtAggiunta", "8"}}) {
+        ClickAndType(Control(d, name), typed);
+      }
+      QTest::mouseClick(Control<QPushButton>(d, "btnAggiorna"), Qt::LeftButton);
+    };
+    click("btnAggiungi");
+    QCOMPARE(ArticleBox("txtGiacenza")->text(), QString("15"));
   }
 
   // The dialog's fields: digits only, Enter along the controls, the quantity exit, and a key

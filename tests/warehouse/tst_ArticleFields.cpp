@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "common/FieldEvents.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 #include "tests/warehouse/ArticleFixtures.h"
@@ -97,6 +98,31 @@ class ArticleFields : public QObject {
     ArticleBox(box == "txtCodice" ? "txtNote" : "txtCodice")->setFocus();
     QCOMPARE(b->text(), left);
     QCOMPARE(env->ui.messages.size(), 0);
+  }
+
+  // A click into a number box selects the figure it shows: what is typed then replaces it, and
+  // leaving keeps the figure typed.
+  void aClickReplacesTheFigureShown_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("price") << "txtPrezzo" << "0,00" << "12,50" << "12,50";
+    QTest::newRow("price, whole euro") << "txtPrezzo" << "0,00" << "20" << "20,00";
+    QTest::newRow("VAT rate") << "txtPercIva" << "0" << "22" << "22";
+    QTest::newRow("stock") << "txtGiacenza" << "1" << "3" << "3";
+  }
+  void aClickReplacesTheFigureShown() {
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    QLineEdit* b = ArticleBox(qPrintable(box));
+    b->setText(shown);
+    ClickAndType(b, typed);
+    QCOMPARE(focused(), box);
+    ArticleBox("txtCodice")->setFocus();
+    QCOMPARE(b->text(), left);
   }
 
   void tabVisitsTheFieldsThenTheButtons() {

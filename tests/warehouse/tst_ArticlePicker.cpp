@@ -465,6 +465,20 @@ class ArticlePicker : public QObject {
     QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("10"));  // Enter moves, it does not import
   }
 
+  // A click into the quantity selects the row's quantity shown there: the figure typed is the one
+  // taken from the stock.
+  void aClickIntoTheQuantityReplacesIt() {
+    env->writeFile("Magazzino.pro", ArticleBytes(Boiler()));
+    auto w = open("pre_art_01", "1");
+    ShowActive(w.get());
+    RunSearch(w.get());
+    clickRow(w.get(), 0);
+    ClickAndType(w->control("txtQuant"), "3");
+    QTest::mouseClick(w->control<QPushButton>("btnAggiorna"), Qt::LeftButton);
+    QVERIFY(env->ui.messages.isEmpty());
+    QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("7"));
+  }
+
   // A click shows the article; before it the labels are empty and the hidden ones "0".
   void aClickShowsTheArticle() {
     env->writeFile("Magazzino.pro", ArticleArchive({Article("A"), Boiler()}));
