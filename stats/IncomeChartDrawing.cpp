@@ -1,10 +1,13 @@
 #include "stats/IncomeChartDrawing.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "common/Fonts.h"
 #include "common/NumberText.h"
@@ -241,6 +244,118 @@ QPolygonF Arc(const QPointF& centre, double a, double b, double from, double to)
   return arc;
 }
 
+// Whether the segment comes inside the ellipse of radii `a` across and `b` down round `centre`:
+// in the ellipse's own scale it is a circle of radius 1, and the segment's nearest point to
+// its centre decides.
+bool EntersEllipse(const QLineF& segment, const QPointF& centre, double a, double b) {
+  const QPointF p((segment.x1() - centre.x()) / a, (segment.y1() - centre.y()) / b);
+  const QPointF d = QPointF((segment.x2() - centre.x()) / a, (segment.y2() - centre.y()) / b) - p;
+  const double length = QPointF::dotProduct(d, d);
+  const double t = length > 0 ? qBound(0.0, -QPointF::dotProduct(p, d) / length, 1.0) : 0.0;
+  const QPointF nearest = p + t * d;
+  return QPointF::dotProduct(nearest, nearest) < 1;
+}
+bool EntersRect(const QLineF& segment, const QRectF& rect) {
+  if (rect.contains(segment.p1()) || rect.contains(segment.p2())) return true;
+  const QLineF sides[] = {{rect.topLeft(), rect.topRight()}, {rect.topRight(), rect.bottomRight()},
+                          {rect.bottomRight(), rect.bottomLeft()}, {rect.bottomLeft(), rect.topLeft()}};
+  for (const QLineF& side : sides)
+    if (segment.intersects(side, nullptr) == QLineF::BoundedIntersection) return true;
+  return false;
+}
+
+// The tilted disc standing on its rim: seen from the front, the top face's ellipse, the same
+// ellipse `rim` lower (the rim's lower edge) and the band between them.
+struct Disc {
+  QPointF centre;
+  double a, b, rim;
+
+  // The point `out` beyond the outline in the direction `degrees`: past the top face's edge at
+  // the back, past the rim's lower edge at the front, where the rim shows.
+  QPointF outline(double degrees, double out = 0) const {
+    const bool front = std::sin(qDegreesToRadians(degrees)) > 0;
+    return OnDisc(centre, a + out, b + out, degrees) + QPointF(0, front ? rim : 0);
+  }
+  // Whether the segment comes within `margin` of the disc or its rim.
+  bool meets(const QLineF& segment, double margin) const {
+    const double across = a + margin, down = b + margin;
+    return EntersEllipse(segment, centre, across, down) || EntersEllipse(segment, centre + QPointF(0, rim), across, down) ||
+           EntersRect(segment, QRectF(centre.x() - across, centre.y(), 2 * across, rim));
+  }
+};
+
+// How near a leader may pass the disc.
+const double kClearance = 1;
+
+// A slice's value: its leader leaves the middle of the slice's edge, goes straight out to the
+// knee, then straight to the end at the value's height beside the value.
+struct PieLabel {
+  int month;
+  QString text;
+  QPointF edge, knee, end;
+  bool right;
+};
+
+// The heights on the upright line at `x` that a straight leader from `knee` reaches without
+// meeting the disc, within `top` and `bottom`: the disc being convex, they run from the knee's
+// own height up to one limit and down to another. An empty range (its top below its bottom)
+// when not even the knee's own height is reached.
+std::pair<double, double> Reach(const Disc& disc, const QPointF& knee, double x, double top, double bottom) {
+  const auto clear = [&](double y) { return !disc.meets(QLineF(knee, QPointF(x, y)), kClearance); };
+  const double from = qBound(top, knee.y(), bottom);
+  if (!clear(from)) return {1, 0};
+  const auto limit = [&](double to) {
+    if (clear(to)) return to;
+    double reached = from, blocked = to;
+    for (int i = 0; i < 40; ++i) {
+      const double y = (reached + blocked) / 2;
+      (clear(y) ? reached : blocked) = y;
+    }
+    return reached;
+  };
+  return {limit(top), limit(bottom)};
+}
+
+// The heights of a column of values, top to bottom, at least `step` apart, each within its
+// reach and as near its wanted height as the others let it; none when they cannot all fit.
+std::optional<std::vector<double>> Stack(const std::vector<double>& wanted, const std::vector<std::pair<double, double>>& reach,
+                                         double step) {
+  const std::size_t n = wanted.size();
+  // The highest and the lowest each value can stand with the others stacked above and below it.
+  std::vector<double> highest(n), lowest(n);
+  for (std::size_t i = 0; i < n; ++i) highest[i] = i ? qMax(reach[i].first, highest[i - 1] + step) : reach[i].first;
+  for (std::size_t i = n; i-- > 0;) lowest[i] = i + 1 < n ? qMin(reach[i].second, lowest[i + 1] - step) : reach[i].second;
+  for (std::size_t i = 0; i < n; ++i)
+    if (highest[i] > lowest[i]) return std::nullopt;
+  // Values that would cover each other are spread evenly round their wanted heights.
+  struct Run {
+    std::size_t first, count;
+    double top;
+  };
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < n; ++i) {
+    runs.push_back({i, 1, wanted[i]});
+    while (runs.size() > 1 && runs[runs.size() - 2].top + runs[runs.size() - 2].count * step > runs.back().top) {
+      Run& joined = runs[runs.size() - 2];
+      joined.count += runs.back().count;
+      runs.pop_back();
+      double sum = 0;
+      for (std::size_t k = 0; k < joined.count; ++k) sum += wanted[joined.first + k] - k * step;
+      joined.top = sum / joined.count;
+    }
+  }
+  std::vector<double> y(n);
+  for (const Run& run : runs)
+    for (std::size_t k = 0; k < run.count; ++k) y[run.first + k] = run.top + k * step;
+  // Then each value within its bounds and a step below the one above it; that never takes it
+  // past its lowest, since the one above stands at most at its own lowest, a step higher.
+  for (std::size_t i = 0; i < n; ++i) {
+    y[i] = qBound(highest[i], y[i], lowest[i]);
+    if (i) y[i] = qMax(y[i], y[i - 1] + step);
+  }
+  return y;
+}
+
 void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points, const QRectF& plot) {
   // A month of nothing or less has no share of the whole: no slice. A year of nothing, no pie.
   struct Share {
@@ -264,75 +379,112 @@ void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points
 
   const QFont labelFont = Fonts::verdana(11, true);
   const double labelHeight = QFontMetricsF(labelFont).height();
+  const double step = labelHeight + 1;  // between the middles of two values one above the other
   QStringList texts;
   for (const Share& s : shares) texts << s.text;
-  const double leader = 18, tail = 8;
+  const double leader = 18, tail = 8, gap = 3;
   const double tilt = 0.55;  // the disc's height over its width
   const double rimShare = 0.15;  // the rim's height over the disc's half width
   const double sideRoom = leader + tail + Widest(labelFont, texts) + 6;
-  const double a = qMax(10.0, qMin((plot.width() - 2 * sideRoom) / 2,
-                                  (plot.height() - 2 * (labelHeight + leader * tilt)) / (2 * tilt + rimShare)));
-  const double b = a * tilt, rim = a * rimShare;
-  const QPointF centre(plot.center().x(), plot.center().y() - rim / 2);
-  const QPointF down(0, rim);
+  const double largest = qMax(10.0, qMin((plot.width() - 2 * sideRoom) / 2,
+                                         (plot.height() - 2 * (labelHeight + leader * tilt)) / (2 * tilt + rimShare)));
+  const double top = plot.top() + labelHeight / 2, bottom = plot.bottom() - labelHeight / 2;
+
+  // The values stand in two columns beside the disc, clear of it whatever their height: on the
+  // right those of the slices from twelve o'clock round to six, on the left the others, each
+  // column in the slices' order. Where a column cannot hold its values with every leader clear
+  // of the disc, some values near twelve or six o'clock go to the other column; where no way
+  // of sharing them does, the disc is drawn smaller, which leaves more room round it.
+  const int n = int(shares.size());
+  int rightCount = 0;  // the slices from twelve o'clock round to six, which come first
+  for (const Share& s : shares)
+    if (std::cos(qDegreesToRadians((s.from + s.to) / 2)) >= 0) ++rightCount;
+  // A sharing: the right column holds the slices from `first` up to `end`, counted round the
+  // disc from twelve o'clock, top to bottom; the left the rest, from the top down. The usual
+  // one first, then those that move fewer values across before those that move more.
+  std::vector<std::pair<int, int>> sharings;
+  for (int first = 1 - n; first < n; ++first)
+    for (int end = first; end <= first + n; ++end) sharings.push_back({first, end});
+  std::stable_sort(sharings.begin(), sharings.end(), [&](const auto& p, const auto& q) {
+    return std::abs(p.first) + std::abs(p.second - rightCount) < std::abs(q.first) + std::abs(q.second - rightCount);
+  });
+
+  Disc disc;
+  std::vector<PieLabel> labels;
+  for (double a = largest;; a *= 0.9) {
+    disc = Disc{{}, a, a * tilt, a * rimShare};
+    disc.centre = QPointF(plot.center().x(), plot.center().y() - disc.rim / 2);
+    const double rightEnd = disc.centre.x() + a + leader + tail, leftEnd = disc.centre.x() - a - leader - tail;
+    labels.clear();
+    std::vector<std::pair<double, double>> rightReach, leftReach;
+    for (const Share& s : shares) {
+      const double mid = (s.from + s.to) / 2;
+      const QPointF knee = disc.outline(mid, leader);
+      labels.push_back({s.month, s.text, disc.outline(mid), knee, {}, true});
+      rightReach.push_back(Reach(disc, knee, rightEnd, top, bottom));
+      leftReach.push_back(Reach(disc, knee, leftEnd, top, bottom));
+    }
+    // Places the values as `first` and `end` share them; false when a column cannot hold its
+    // own, unless `regardless`: then they are stacked down from their knees all the same.
+    const auto place = [&](int first, int end, bool regardless) {
+      std::vector<int> right, left;
+      for (int i = first; i < end; ++i) right.push_back((i + n) % n);
+      for (int i = first + n - 1; i >= end; --i) left.push_back((i + n) % n);
+      std::vector<double> rightY, leftY;
+      for (bool toRight : {true, false}) {
+        std::vector<double> wanted;
+        std::vector<std::pair<double, double>> reach;
+        for (int i : toRight ? right : left) {
+          wanted.push_back(labels[i].knee.y());
+          reach.push_back(toRight ? rightReach[i] : leftReach[i]);
+        }
+        std::optional<std::vector<double>> y = Stack(wanted, reach, step);
+        if (!y && !regardless) return false;
+        if (!y) {
+          y = wanted;
+          for (std::size_t k = 1; k < y->size(); ++k) (*y)[k] = qMax((*y)[k], (*y)[k - 1] + step);
+        }
+        (toRight ? rightY : leftY) = *y;
+      }
+      for (std::size_t k = 0; k < right.size(); ++k) {
+        labels[right[k]].right = true;
+        labels[right[k]].end = QPointF(rightEnd, rightY[k]);
+      }
+      for (std::size_t k = 0; k < left.size(); ++k) {
+        labels[left[k]].right = false;
+        labels[left[k]].end = QPointF(leftEnd, leftY[k]);
+      }
+      return true;
+    };
+    bool placed = false;
+    for (std::size_t i = 0; i < sharings.size() && !placed; ++i) placed = place(sharings[i].first, sharings[i].second, false);
+    if (placed) break;
+    if (a * 0.9 < 10) {
+      place(0, rightCount, true);
+      break;
+    }
+  }
+  const QPointF down(0, disc.rim);
 
   // The rim shows at the front, from three o'clock round to nine: each slice's part of it.
   for (const Share& s : shares) {
     const double from = qMax(s.from, 0.0), to = qMin(s.to, 180.0);
     if (from >= to) continue;
-    QPolygonF face = Arc(centre, a, b, from, to);
-    const QPolygonF lower = Arc(centre, a, b, to, from).translated(down);
+    QPolygonF face = Arc(disc.centre, disc.a, disc.b, from, to);
+    const QPolygonF lower = Arc(disc.centre, disc.a, disc.b, to, from).translated(down);
     face << lower;
     items.push_back(ShapeItem(Item::Rim, s.month, face, Shaded(Colour(s.month)), Qt::black));
   }
   for (const Share& s : shares) {
-    QPolygonF face = Arc(centre, a, b, s.from, s.to);
-    if (s.to - s.from < 360) face.prepend(centre);
+    QPolygonF face = Arc(disc.centre, disc.a, disc.b, s.from, s.to);
+    if (s.to - s.from < 360) face.prepend(disc.centre);
     items.push_back(ShapeItem(Item::Slice, s.month, face, Colour(s.month), Qt::black));
   }
-
-  // The values outside, each at the end of a leader from the middle of its slice's edge; on each
-  // side they are moved apart from the top down, then back up from the bottom, so that none
-  // covers another and all stay in the plot.
-  struct Placed {
-    const Share* share;
-    QPointF edge;
-    QPointF elbow;
-    bool right;
-  };
-  std::vector<Placed> labels;
-  for (const Share& s : shares) {
-    const double mid = (s.from + s.to) / 2;
-    const bool front = std::sin(qDegreesToRadians(mid)) > 0;
-    const QPointF edge = OnDisc(centre, a, b, mid) + (front ? down : QPointF());
-    const QPointF elbow = OnDisc(centre, a + leader, b + leader, mid) + (front ? down : QPointF());
-    labels.push_back({&s, edge, elbow, std::cos(qDegreesToRadians(mid)) >= 0});
-  }
-  for (bool right : {true, false}) {
-    std::vector<Placed*> side;
-    for (Placed& l : labels)
-      if (l.right == right) side.push_back(&l);
-    std::stable_sort(side.begin(), side.end(), [](const Placed* p, const Placed* q) { return p->elbow.y() < q->elbow.y(); });
-    for (std::size_t i = 0; i < side.size(); ++i) {
-      double y = qMax(side[i]->elbow.y(), plot.top() + labelHeight / 2);
-      if (i > 0) y = qMax(y, side[i - 1]->elbow.y() + labelHeight);
-      side[i]->elbow.setY(y);
-    }
-    for (std::size_t i = side.size(); i-- > 0;) {
-      double y = qMin(side[i]->elbow.y(), plot.bottom() - labelHeight / 2);
-      if (i + 1 < side.size()) y = qMin(y, side[i + 1]->elbow.y() - labelHeight);
-      side[i]->elbow.setY(y);
-    }
-  }
-  for (const Placed& l : labels) {
-    const QPointF end = l.elbow + QPointF(l.right ? tail : -tail, 0);
-    items.push_back(LineItem(Item::Leader, l.share->month, QPolygonF({l.edge, l.elbow, end}), Qt::black));
-  }
-  for (const Placed& l : labels) {
-    const QPointF end = l.elbow + QPointF(l.right ? tail + 3 : -tail - 3, 0);
-    items.push_back(TextAt(Item::SliceLabel, l.share->month, l.share->text, labelFont, Qt::black, end,
+  for (const PieLabel& l : labels)
+    items.push_back(LineItem(Item::Leader, l.month, QPolygonF({l.edge, l.knee, l.end}), Qt::black));
+  for (const PieLabel& l : labels)
+    items.push_back(TextAt(Item::SliceLabel, l.month, l.text, labelFont, Qt::black, l.end + QPointF(l.right ? gap : -gap, 0),
                            (l.right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
-  }
 }
 }  // namespace
 

@@ -45,11 +45,16 @@ inline QByteArray Archive2013() {
          Dated("02/06/2013", "1,18") + Dated("03/06/2013", "0,20") + Dated("04/07/2013", "-2,50");
 }
 
+// A document on the 15th of each month of 2015 holding that month's total, January first.
+inline QByteArray ArchiveOfMonths(const QList<QByteArray>& totals) {
+  QByteArray all;
+  for (int m = 0; m < totals.size(); ++m)
+    all += Dated(QByteArray("15/") + QByteArray::number(m + 101).right(2) + "/2015", totals[m]);
+  return all;
+}
+
 // A value in every month of 2015, October's below nothing, September's small beside the others.
 inline QByteArray ArchiveEveryMonth() {
-  const char* const totals[] = {"12400,00", "8150,40", "30120,00", "9800,00", "15300,00", "22010,00",
-                                "38760,00", "4100,00", "350,00",   "-6200,00", "18444,49", "27000,50"};
-  QByteArray all;
-  for (int m = 0; m < 12; ++m) all += Dated(QByteArray("15/") + QByteArray::number(m + 101).right(2) + "/2015", totals[m]);
-  return all;
+  return ArchiveOfMonths({"12400,00", "8150,40", "30120,00", "9800,00", "15300,00", "22010,00", "38760,00", "4100,00",
+                          "350,00", "-6200,00", "18444,49", "27000,50"});
 }

@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 #include "common/Errors.h"
 #include "common/WindowSet.h"
@@ -314,6 +316,69 @@ class IncomeCharts : public QObject {
     for (const ChartItem& label : labels) {
       QVERIFY(canvas.contains(label.rect));
       for (const ChartItem& slice : slices) QVERIFY(slice.points.intersected(QPolygonF(label.rect)).isEmpty());
+    }
+  }
+
+  // Whatever the values, every value of the pie stands off the disc and its rim, apart from the
+  // others, inside the chart and clear of the title and the legend; no leader runs over the
+  // disc or over a value. Years whose small months make runs of thin slices at each quarter.
+  void pieValuesStandClearOfTheDisc_data() {
+    QTest::addColumn<QList<QByteArray>>("totals");  // January to December, whole euro
+    QTest::newRow("thin slices at twelve o'clock")
+        << QList<QByteArray>{"25", "12", "8", "9000", "8000", "7000", "9500", "6000", "8800", "4", "7", "3"};
+    QTest::newRow("thin slices at three o'clock")
+        << QList<QByteArray>{"12000", "9", "7", "12", "5", "8", "11000", "13000", "12000", "0", "0", "0"};
+    QTest::newRow("thin slices at six o'clock")
+        << QList<QByteArray>{"10000", "7", "2", "5", "9", "4", "3000", "2500", "2500", "2000", "0", "0"};
+    QTest::newRow("thin slices at nine o'clock")
+        << QList<QByteArray>{"10000", "10000", "10000", "3", "8", "6", "11", "4", "6000", "4000", "0", "0"};
+    QTest::newRow("January holds nearly all")
+        << QList<QByteArray>{"1000000", "3", "1", "4", "1", "5", "9", "2", "6", "5", "3", "5"};
+    QTest::newRow("December holds nearly all")
+        << QList<QByteArray>{"2", "7", "1", "8", "2", "8", "1", "8", "2", "8", "4", "1000000"};
+    QTest::newRow("long figures beside thin slices")
+        << QList<QByteArray>{"98765432", "12", "87654321", "3", "76543210", "45", "8", "6", "1", "0", "65432109", "7"};
+    QTest::newRow("twelve equal months") << QList<QByteArray>(12, "1000");
+  }
+  void pieValuesStandClearOfTheDisc() {
+    QFETCH(QList<QByteArray>, totals);
+    QList<QByteArray> archive;
+    for (const QByteArray& total : totals) archive << total + ",00";
+    env->writeFile("2015.fat", ArchiveOfMonths(archive));
+    IncomeChartWindow* w = open(invoices(), "2015");
+    click(w, "btnTorta");
+    const std::vector<ChartItem>& items = w->chart()->items();
+    const QList<ChartItem> disc = All(items, ChartItem::Slice) + All(items, ChartItem::Rim);
+    const QList<ChartItem> labels = All(items, ChartItem::SliceLabel);
+    QCOMPARE(labels.size(), int(std::count_if(totals.begin(), totals.end(), [](const QByteArray& t) { return t != "0"; })));
+    QList<QRectF> frame;
+    for (ChartItem::Part part : {ChartItem::Title, ChartItem::LegendHead, ChartItem::LegendEntry, ChartItem::Swatch,
+                                 ChartItem::Foot})
+      for (const ChartItem& item : All(items, part)) frame << (item.kind == ChartItem::Text ? item.rect : item.points.boundingRect());
+    const QRectF canvas(QPointF(0, 0), QSizeF(w->chart()->size()));
+    QVERIFY(Apart(labels));
+    for (const ChartItem& label : labels) {
+      const QString text = label.text;
+      QVERIFY2(canvas.contains(label.rect), qPrintable(text));
+      for (const ChartItem& face : disc)
+        QVERIFY2(face.points.intersected(QPolygonF(label.rect)).isEmpty(), qPrintable(text + " on the disc"));
+      for (const QRectF& r : frame) QVERIFY2(!label.rect.intersects(r), qPrintable(text + " on the title or the legend"));
+    }
+    // Each leader leaves its slice's edge: past its first point it touches no face and no value.
+    for (const ChartItem& leader : All(items, ChartItem::Leader)) {
+      const QString month = QString::fromLatin1(kMonthPoints[leader.month].label);
+      for (int i = 1; i < leader.points.size(); ++i) {
+        const QLineF segment(leader.points[i - 1], leader.points[i]);
+        const int steps = qMax(1, int(segment.length() * 4));
+        for (int s = 0; s <= steps; ++s) {
+          const QPointF at = segment.pointAt(double(s) / steps);
+          if (QLineF(leader.points[0], at).length() < 1) continue;
+          for (const ChartItem& face : disc)
+            QVERIFY2(!face.points.containsPoint(at, Qt::OddEvenFill), qPrintable(month + " over the disc"));
+          for (const ChartItem& label : labels)
+            QVERIFY2(!label.rect.contains(at), qPrintable(month + " over " + label.text));
+        }
+      }
     }
   }
 
