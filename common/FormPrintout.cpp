@@ -76,8 +76,11 @@ constexpr double kSquare = 3;
 constexpr double kMarkOffset = 0.5;
 constexpr FormFont kMarkFont{"Tahoma", 9, false};
 
-// A text too long for its room is drawn down to this fraction of its size, no smaller.
+// A word text too long for its room is drawn down to this fraction of its size, no smaller; a
+// figure goes on shrinking until it fits.
 constexpr double kSmallestScale = 0.6;
+// Each step of the shrinking, as a fraction of the size.
+constexpr double kScaleStep = 0.005;
 // How far, in u, the ink keeps from the edges of its room, which are often outlines whose 0.2 mm
 // stroke reaches into it, or the next text.
 constexpr double kClearance = 0.3;
@@ -103,16 +106,23 @@ double roomWidth(const FormDrawItem& item, double clear) {
   return right - item.rect.left();
 }
 
-void fitToRoom(FormDrawItem& item, FormFit fit, const QPaintDevice& device, double u) {
-  const auto advance = [&] { return QFontMetricsF(FormItemFont(item), &device).horizontalAdvance(item.text); };
+void fitToRoom(FormDrawItem& item, const QPaintDevice& device, double u) {
+  const auto metrics = [&] { return QFontMetricsF(FormItemFont(item), &device); };
+  const auto advance = [&] { return metrics().horizontalAdvance(item.text); };
   const double room = roomWidth(item, kClearance * u), whole = advance();
   if (whole <= room) return;
+  const double ascent = metrics().ascent();
   // Widths follow the size closely, not exactly: from the proportional size a step smaller at a
-  // time until it fits.
-  item.scale = std::max(kSmallestScale, room / whole);
-  while (item.scale > kSmallestScale && advance() > room) item.scale = std::max(kSmallestScale, item.scale - 0.005);
-  if (fit == FormFit::Words && advance() > room)
-    item.text = QFontMetricsF(FormItemFont(item), &device).elidedText(item.text, Qt::ElideRight, room);
+  // time until it fits. Words stop at the smallest size and are cut; a figure, which a cut would
+  // make another number, shrinks on as far as its room needs.
+  const double least = item.fit == FormFit::Words ? kSmallestScale : kScaleStep;
+  item.scale = std::max(least, room / whole);
+  while (item.scale > least && advance() > room) item.scale = std::max(least, item.scale - kScaleStep);
+  if (item.fit == FormFit::Words && advance() > room)
+    item.text = metrics().elidedText(item.text, Qt::ElideRight, room);
+  // The text hangs from its rectangle's top: lowered by what its ascent lost, it stands on the
+  // line its neighbours at their own size stand on.
+  item.rect.setTop(item.rect.top() + ascent - metrics().ascent());
 }
 }  // namespace
 
@@ -142,9 +152,10 @@ std::vector<FormDrawItem> FormDisplayList(const FormSource& source, FormPage pag
   // A text element's item, its text made to keep to its room.
   auto fitted = [&](const FormElement& e, FormDrawItem item) {
     if (e.fit != FormFit::Whole) {
+      item.fit = e.fit;
       item.roomLeft = e.roomLeft * u;
       item.roomRight = e.roomRight * u;
-      fitToRoom(item, e.fit, device, u);
+      fitToRoom(item, device, u);
     }
     items.push_back(item);
   };

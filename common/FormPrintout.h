@@ -40,13 +40,14 @@ enum class FormKind {
             // with its proportions kept, centred there
 };
 
-// How a text that is too long for its room keeps to it. Sizes go down in the same font to 60 % of
-// the table's size at the least; a text that fits is drawn as it is.
+// How a text that is too long for its room keeps to it. Sizes go down in the same font, the text
+// standing on the line it has at the table's size; a text that fits is drawn as it is.
 enum class FormFit : std::uint8_t {
   Whole,    // printed as it is: a fixed text, or a value with no room of its own
-  Words,    // made smaller, then, if still too long, cut and ended with "…"
-  Figures,  // made smaller only: amounts, rates and quantities are never cut, a cut figure being
-            // another number
+  Words,    // made smaller down to 60 % of the table's size, then, if still too long, cut and ended
+            // with "…"
+  Figures,  // made smaller only, as far as the room needs: amounts, rates and quantities are never
+            // cut, a cut figure being another number
 };
 
 // A text source is a pattern: fixed text with control names in braces,
@@ -138,7 +139,8 @@ constexpr std::array<FormElement, (N + ...)> JoinFormPieces(const FormElement (&
 // One thing painted, in device pixels. A text's rectangle is the one it is drawn in: from its
 // anchor to the printable area's right and bottom edges, or between its centring bounds down to
 // the bottom edge. A text that was too long for its room holds what is drawn: a smaller `scale`
-// of its size, and if need be a cut text ending in "…".
+// of its size, its rectangle's top lowered so that its baseline stays where the table's size puts
+// it, and if need be a cut text ending in "…".
 struct FormDrawItem {
   enum Kind { Outline, Filled, Text, Picture };
   Kind kind;
@@ -153,8 +155,9 @@ struct FormDrawItem {
   bool italic = false;
   QImage image = {};  // a picture of the source; a null one is read from `text`
   double scale = 1;   // the text is drawn in size × scale
-  // The room of a text, as device x; both 0 for a text with none.
+  // The room of a text, as device x, and how the text keeps to it; both 0 for a text with none.
   double roomLeft = 0, roomRight = 0;
+  FormFit fit = FormFit::Whole;
 };
 
 // The layout unit of a printable area `pageWidth` device pixels wide.

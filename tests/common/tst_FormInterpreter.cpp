@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "tests/support/TestMain.h"
 
 Q_DECLARE_METATYPE(FormElement)
+Q_DECLARE_METATYPE(FormFont)
 
 // The drawing language of the one-page forms: a table of elements, one interpreter, its display
 // list and the page it prints.
@@ -212,15 +214,15 @@ class FormInterpreter : public QObject {
     QVERIFY(qAbs(inU(mark.x, mark.y).y() - 50) < 0.5);
   }
 
-  // A text kept to a room: drawn as it is when it fits; otherwise as large as fits, down to 60 %
-  // of its size; then words are cut and end in "…", while figures stay whole. A centred text has
-  // the same width on both sides of its centre, a right-aligned one reaches from its right edge
-  // leftwards.
+  // A text kept to a room: drawn as it is when it fits; otherwise as large as fits, words down to
+  // 60 % of their size, then cut and ended in "…", figures whole and as much smaller as their
+  // room needs. A centred text has the same width on both sides of its centre, a right-aligned
+  // one reaches from its right edge leftwards.
   void aTextKeepsToItsRoom_data() {
     QTest::addColumn<FormElement>("element");
     QTest::addColumn<QString>("value");
     QTest::addColumn<double>("width");     // the width the room leaves the text, in u
-    QTest::addColumn<QString>("outcome");  // "as is", "smaller", "cut" or "smallest"
+    QTest::addColumn<QString>("outcome");  // "as is", "smaller", "cut" or "below 60 %"
     const FormFont courier{"Courier New", 10, false};
     const QString w30(30, u'W'), digits(30, u'8');
     QTest::newRow("words that fit") << FormWords(FormText(10, 60, "{txtV}", courier), 10, 100) << w30 << 90.0
@@ -232,7 +234,9 @@ class FormInterpreter : public QObject {
     QTest::newRow("a figure a little long") << FormFigures(FormRight(0, 60, 60, "{txtV}", courier), 20, 70)
                                             << digits << 40.0 << "smaller";
     QTest::newRow("a figure far too long") << FormFigures(FormRight(0, 60, 60, "{txtV}", courier), 40, 70)
-                                           << digits << 20.0 << "smallest";
+                                           << digits << 20.0 << "below 60 %";
+    QTest::newRow("a centred figure of letters far too long")
+        << FormFigures(FormCentred(20, 60, 60, "{txtV}", courier), 30, 50) << w30 << 20.0 << "below 60 %";
     // Centred on 40 in a room from 30 to 70: 20 wide, not 40.
     QTest::newRow("a centred figure") << FormFigures(FormCentred(20, 60, 60, "{txtV}", courier), 30, 70)
                                       << QString(14, u'8') << 20.0 << "smaller";
@@ -262,22 +266,58 @@ class FormInterpreter : public QObject {
     whole.text = value;
     whole.scale = 1;
     QVERIFY(TextInk(whole, device).width() > width * u);
-    if (outcome == "smaller") {
-      QCOMPARE(item.text, value);
-      QVERIFY2(item.scale >= 0.6 && item.scale < 1, qPrintable(QString::number(item.scale)));
-      // As large as fits, a little short of the room's edges.
-      QVERIFY2(ink.width() <= width * u && ink.width() > 0.95 * width * u, qPrintable(QString::number(ink.width() / u)));
-      QVERIFY(ink.left() >= element.roomLeft * u && ink.right() <= element.roomRight * u);
-    } else if (outcome == "cut") {
+    if (outcome == "cut") {
       QCOMPARE(item.scale, 0.6);
       QVERIFY(item.text.endsWith(u'\u2026'));
       QVERIFY(value.startsWith(item.text.chopped(1)));
       QVERIFY(ink.width() <= width * u);
-    } else {
-      QCOMPARE(item.scale, 0.6);
-      QCOMPARE(item.text, value);
-      QVERIFY(ink.width() > width * u);
+      return;
     }
+    QCOMPARE(item.text, value);
+    const bool smallest = outcome == "below 60 %";
+    QVERIFY2(smallest ? item.scale < 0.6 : item.scale >= 0.6 && item.scale < 1, qPrintable(QString::number(item.scale)));
+    // As large as fits, a little short of the room's edges.
+    QVERIFY2(ink.width() <= width * u && ink.width() > 0.95 * width * u, qPrintable(QString::number(ink.width() / u)));
+    QVERIFY(ink.left() >= element.roomLeft * u && ink.right() <= element.roomRight * u);
+  }
+
+  // A text made smaller stands on the line it has at its table's size: its baseline, and the foot
+  // of its painted digits, level with a neighbour of the same font at full size on its line.
+  void aSmallerTextKeepsItsBaseline_data() {
+    QTest::addColumn<FormElement>("element");
+    QTest::addColumn<FormFont>("font");
+    const FormFont courier{"Courier New", 10, false}, tahoma{"Tahoma", 9, true};
+    QTest::newRow("words made smaller") << FormWords(FormText(10, 60, "{txtV}", courier), 10, 45) << courier;
+    QTest::newRow("words cut") << FormWords(FormText(10, 60, "{txtV}", courier), 10, 25) << courier;
+    QTest::newRow("a figure far too long") << FormFigures(FormRight(0, 60, 60, "{txtV}", courier), 40, 70)
+                                           << courier;
+    QTest::newRow("a centred figure") << FormFigures(FormCentred(20, 60, 60, "{txtV}", tahoma), 30, 70) << tahoma;
+  }
+  void aSmallerTextKeepsItsBaseline() {
+    QFETCH(FormElement, element);
+    QFETCH(FormFont, font);
+    add<QLineEdit>("txtV")->setText(QString(30, u'8'));
+    const QSizeF page(9921, 14031);
+    const int dpi = 1200;
+    const double u = FormUnit(page.width());
+    const std::vector<FormElement> table{element, FormText(75, 60, "8", font)};
+    const auto items = FormDisplayList(source.get(), table, page, dpi);
+    QCOMPARE(items.size(), std::size_t(2));
+    const FormDrawItem &smaller = items[0], &neighbour = items[1];
+    QVERIFY2(smaller.scale < 1, qPrintable(QString::number(smaller.scale)));
+    QCOMPARE(neighbour.scale, 1.0);
+    const QImage device = InkDevice(dpi);
+    const auto baseline = [&](const FormDrawItem& item) {
+      return item.rect.top() + QFontMetricsF(FormItemFont(item), &device).ascent();
+    };
+    QVERIFY2(qAbs(baseline(smaller) - baseline(neighbour)) < 1,
+             qPrintable(QStringLiteral("%1 / %2").arg(baseline(smaller)).arg(baseline(neighbour))));
+    // Painted, the line from 55 to 70 u down: digits stand on the baseline.
+    const QImage painted = PaintedPart(items, QRect(0, qRound(55 * u), qRound(90 * u), qRound(15 * u)), dpi);
+    const int foot = LowestInk(painted, qRound(element.roomLeft * u), qRound(element.roomRight * u));
+    const int neighbourFoot = LowestInk(painted, qRound(75 * u), qRound(85 * u));
+    QVERIFY(foot >= 0 && neighbourFoot >= 0);
+    QVERIFY2(qAbs(foot - neighbourFoot) <= 2, qPrintable(QStringLiteral("%1 / %2").arg(foot).arg(neighbourFoot)));
   }
 
   // A failure while drawing closes the window all the same and reaches the caller.

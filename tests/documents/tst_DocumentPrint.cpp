@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/Fonts.h"
 #include "common/FormPrintout.h"
 #include "documents/DocumentEditor.h"
 #include "documents/DocumentLogo.h"
@@ -282,32 +283,38 @@ class DocumentPrint : public QObject {
                                                          "\n\r\n\rIl documento non è stato stampato."));
   }
 
-  // Every field at its capacity, words in "W" and figures in "8", on each kind's page as the
-  // printer draws it: no text's ink leaves its room or crosses another text or a box it does not
-  // lie in. Figures print whole, however much smaller; the long words are made smaller, and the
-  // note, still too long at 60 %, is cut with "…".
+  // Every field at its capacity, words in "W" and figures and the VAT numbers in their widest
+  // digit, on each kind's page as the printer draws it: no text's ink leaves its room or crosses
+  // another text or a box it does not lie in. Figures print whole, however much smaller; the long
+  // words are made smaller, and the note, still too long at 60 %, is cut with "…".
   void aCardAtCapacityKeepsEveryTextInItsPlace_data() { AddBuiltKinds(); }
   void aCardAtCapacityKeepsEveryTextInItsPlace() {
     QFETCH(const DocumentKind*, kind);
-    const QStringList figureStems{"txtNumFatt", "txtData",   "txtQuant", "txtPrezzo",    "txtPercSconto",
-                                  "txtImporto", "txtTot",    "txtPercIva", "memPotenzaMax"};
+    const QStringList digitStems{"txtNumFatt", "txtData",    "txtQuant",      "txtPrezzo",   "txtPercSconto",
+                                 "txtImporto", "txtTot",     "txtPercIva",    "memPotenzaMax", "txtIvaDitta",
+                                 "txtIvaCliente"};
+    const QChar digit = WidestDigit({Fonts::courierNew(9), Fonts::courierNew(9, true), Fonts::tahoma(8),
+                                     Fonts::courierNew(12, true)});
     QHash<QString, QString> values;  // by field
     for (const DocumentField& f : DocumentFields()) {
       if (f.flag) continue;
-      const bool figure =
-          std::any_of(figureStems.begin(), figureStems.end(), [&](const QString& s) { return f.control.startsWith(s); });
-      values[f.control.mid(3)] = QString(f.capacity, figure ? u'8' : u'W');
+      const bool digits =
+          std::any_of(digitStems.begin(), digitStems.end(), [&](const QString& s) { return f.control.startsWith(s); });
+      values[f.control.mid(3)] = QString(f.capacity, digits ? digit : u'W');
     }
     FormSource source{[&values](const QString& field) { return values.value(field); }};
     source.picture = [](const QString&) { return DefaultLogo(); };
     const QSizeF page = PrintableA4(1200);
     const std::vector<FormDrawItem> items = FormDisplayList(source, DocumentPage(*kind), page, 1200);
-    const QStringList wrong = InkCrossings(items, page.width(), 1200) + CapacityFaults(items);
+    const QStringList wrong = InkCrossings(items, page.width(), 1200) + CapacityFaults(items, digit);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    // A smaller text hangs a little lower, on the baseline of its full size.
     const auto textAt = [&](double x, double y) {
       const double u = FormUnit(page.width());
       for (const FormDrawItem& i : items)
-        if (i.kind == FormDrawItem::Text && qAbs(i.rect.left() - x * u) < 1 && qAbs(i.rect.top() - y * u) < 1) return i;
+        if (i.kind == FormDrawItem::Text && qAbs(i.rect.left() - x * u) < 1 && i.rect.top() > y * u - 1 &&
+            i.rect.top() < (y + 2) * u)
+          return i;
       return FormDrawItem{FormDrawItem::Outline, QRectF()};
     };
     const struct {
@@ -322,6 +329,32 @@ class DocumentPrint : public QObject {
       QCOMPARE(item.text.endsWith(u'\u2026'), f.cut);
       if (!f.cut) QCOMPARE(item.text, values[f.field]);
     }
+  }
+
+  // A VAT rate made smaller to keep to its cell stands on the line of the totals beside it, as
+  // printed: the foot of its digits level with theirs.
+  void aSmallerRateStandsOnTheTotalsLine_data() { AddBuiltKinds(); }
+  void aSmallerRateStandsOnTheTotalsLine() {
+    QFETCH(const DocumentKind*, kind);
+    const QHash<QString, QString> values{
+        {"TotImponibile", "100"}, {"PercIva", "1234567890"}, {"TotImposta", "22"}, {"TotIva", "122"}};
+    FormSource source{[&values](const QString& field) { return values.value(field); }};
+    source.picture = [](const QString&) { return DefaultLogo(); };
+    const QSizeF page = PrintableA4(1200);
+    const std::vector<FormDrawItem> items = FormDisplayList(source, DocumentPage(*kind), page, 1200);
+    const double u = FormUnit(page.width());
+    const auto rate = std::find_if(items.begin(), items.end(), [](const FormDrawItem& i) { return i.text == "1234567890"; });
+    QVERIFY(rate != items.end());
+    QVERIFY2(rate->scale < 1, qPrintable(QString::number(rate->scale)));
+    // Inside the totals' cells from 229 to 236, clear of their strokes.
+    const int top = qRound(229.5 * u);
+    const QImage painted = PaintedPart(items, QRect(0, top, qRound(121 * u), qRound(6 * u)), 1200);
+    const auto foot = [&](double left, double right) { return LowestInk(painted, qRound(left * u), qRound(right * u)); };
+    const int rateFoot = foot(44.5, 56.5);
+    QVERIFY(rateFoot >= 0);
+    for (const auto& [left, right] : {std::pair{12.5, 43.5}, std::pair{57.5, 88.5}, std::pair{89.5, 120.5}})
+      QVERIFY2(qAbs(foot(left, right) - rateFoot) <= 2,
+               qPrintable(QStringLiteral("%1 / %2 at %3").arg(rateFoot).arg(foot(left, right)).arg(left)));
   }
 
   // A wide red logo is printed whole in its place, proportions kept, centred: red from x 12 to

@@ -1,10 +1,10 @@
 #include <QCheckBox>
-#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "common/Fonts.h"
 #include "common/FormPrintout.h"
 #include "reports/ii/AllegatoIIPage.h"
 #include "reports/iii/AllegatoIIIPage.h"
@@ -67,6 +67,9 @@ const QStringList kFigureFields{
     "txtAssorbita", "txtMaxRecupero", "txtBypass",     "txtMonossido",   "txtTempComb",    "txtAcquaUsc",
     "txtAcquaIng",  "txtMorsGene",   "txtAcquaMotore", "txtFumiValle",   "txtFumiMonte",
 };
+
+// The figure fields that take digits only: the VAT numbers.
+const QStringList kDigitOnlyFields{"txtIvaResp", "txtIvaMan"};
 
 // The program's page of each type.
 FormPage PageOf(const QString& marker) {
@@ -375,21 +378,33 @@ class ReportPrintout : public QObject {
     }
   }
 
-  // Every field at its capacity, words in "W" and figures in "8", and every box ticked, on each
-  // type's page as the printer draws it: no text's ink leaves its room or crosses another text or
-  // a box it does not lie in. Figures print whole; the notes, too long even at 60 %, are cut in
-  // their boxes with "…".
-  void aCardAtCapacityKeepsEveryTextInItsPlace_data() { AddReportTypes(); }
+  // Every field at its capacity and every box ticked, on each type's page as the printer draws
+  // it: no text's ink leaves its room or crosses another text or a box it does not lie in.
+  // Figures print whole, however much smaller, "W" in every field that takes letters (a figure
+  // field as much as a word field) and, in the digits case, the figures in their widest digit;
+  // the notes, too long even at 60 %, are cut in their boxes with "…".
+  void aCardAtCapacityKeepsEveryTextInItsPlace_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<bool>("figuresInLetters");
+    for (const ReportFileFormat& f : ReportFormats()) {
+      TypeRow(f.marker, "letters") << true;
+      TypeRow(f.marker, "digits") << false;
+    }
+  }
   void aCardAtCapacityKeepsEveryTextInItsPlace() {
     QFETCH(QString, marker);
+    QFETCH(bool, figuresInLetters);
     use(marker);
     const ReportFileFormat& f = ReportFormat(marker);
-    for (const QString& name : PrintedControls(form))
-      SetTextOf(Control(w, name), QString(f.capacity(name), kFigureFields.contains(name) ? u'8' : u'W'));
+    const QChar digit = WidestDigit({Fonts::tahoma(9), Fonts::tahoma(9, true)});
+    for (const QString& name : PrintedControls(form)) {
+      const bool digits = kDigitOnlyFields.contains(name) || (!figuresInLetters && kFigureFields.contains(name));
+      SetTextOf(Control(w, name), QString(f.capacity(name), digits ? digit : u'W'));
+    }
     tick(allBoxes(), true);
     const QSizeF page = PrintableA4(1200);
     const std::vector<FormDrawItem> items = FormDisplayList(w, PageOf(type), page, 1200);
-    const QStringList wrong = InkCrossings(items, page.width(), 1200) + CapacityFaults(items);
+    const QStringList wrong = InkCrossings(items, page.width(), 1200) + CapacityFaults(items, digit);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     int cut = 0;
     for (const FormDrawItem& i : items) cut += i.kind == FormDrawItem::Text && i.text.endsWith(u'\u2026');
@@ -471,7 +486,7 @@ class ReportPrintout : public QObject {
     QVERIFY(!inked(187.5, 196, 188.5, 199) && !inked(189.5, 196, 215, 199));
     // The centred line is the value and, after it, its unit.
     std::optional<QPointF> start, end;
-    QSet<int> observationLines;
+    QList<double> observationTops;
     bool observationCut = false;
     for (const PdfWord& word : PdfWords(pdf)) {
       const QPointF from = frame->place(word.x, word.y, 300), to = frame->place(word.right, word.y, 300);
@@ -481,14 +496,17 @@ class ReportPrintout : public QObject {
       }
       if (start && !unit.isEmpty() && word.text == unit && qAbs(from.y() - start->y()) < 0.5 && from.x() > start->x())
         end = to;
-      if (word.text.startsWith("PAROLA")) observationLines << qRound(from.y());
-      observationCut = observationCut || (word.text.endsWith(u'\u2026') && qAbs(from.y() - 196) < 0.5);
+      if (word.text.startsWith("PAROLA")) observationTops << from.y();
+      observationCut = observationCut || word.text.endsWith(u'\u2026');
     }
     QVERIFY(start && end);
     QCOMPARE(end->x() - start->x() > right - left, wider);
     QVERIFY(qAbs((start->x() + end->x()) / 2 - (left + right) / 2) < 0.5);
     QVERIFY(qAbs(start->y() - top) < 0.5);
-    QCOMPARE(observationLines, QSet<int>{196});
+    // One line, made smaller: it hangs a little below 196, on the baseline of its full size.
+    QVERIFY(!observationTops.isEmpty());
+    const auto [highest, lowest] = std::minmax_element(observationTops.begin(), observationTops.end());
+    QVERIFY2(*lowest - *highest < 0.1 && *highest > 196 && *lowest < 197.5, qPrintable(QString::number(*highest)));
     QVERIFY(observationCut);
   }
 };

@@ -1,12 +1,16 @@
 #pragma once
 // Where the texts of a form's display list put their ink, measured apart from the interpreter:
 // a text's advance in its own font at the print resolution, from its anchor (its left edge, its
-// right edge or its centre), over the height of its glyphs; and which ink crosses what.
+// right edge or its centre), over the height of its glyphs; and which ink crosses what; and the
+// list painted, to find where its ink stands.
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRectF>
 #include <QStringList>
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "common/FormPrintout.h"
@@ -82,17 +86,60 @@ inline QStringList InkCrossings(const std::vector<FormDrawItem>& items, double p
   return wrong;
 }
 
-// What is wrong with the texts of a card filled to capacity, words in "W" and figures in "8",
-// one line each: a value with no room of its own, a size below 60 % of the table's, a cut figure.
-inline QStringList CapacityFaults(const std::vector<FormDrawItem>& items) {
+// The digit that prints widest in any of `fonts`, so that a field of digits at its capacity
+// takes the most room a figure of its length can.
+inline QChar WidestDigit(std::initializer_list<QFont> fonts, int dpi = 1200) {
+  const QImage device = InkDevice(dpi);
+  // Digits are often all as wide: "8" then.
+  QChar widest = u'8';
+  double most = 0;
+  for (QFont font : fonts) {
+    font.setPointSizeF(72);
+    const QFontMetricsF metrics(font, &device);
+    for (const QChar d : QStringLiteral("8012345679"))
+      if (metrics.horizontalAdvance(d) > most) {
+        most = metrics.horizontalAdvance(d);
+        widest = d;
+      }
+  }
+  return widest;
+}
+
+// What is wrong with the texts of a card filled to capacity, words in "W" and digits in `digit`,
+// one line each: a value with no room of its own, a size larger than the table's, a word text
+// below 60 % of it, a cut figure.
+inline QStringList CapacityFaults(const std::vector<FormDrawItem>& items, QChar digit = u'8') {
   QStringList wrong;
   for (const FormDrawItem& item : items) {
     if (item.kind != FormDrawItem::Text) continue;
-    const bool value = item.text.contains(QLatin1String("WW")) || item.text.contains(QLatin1String("88"));
+    const bool value = item.text.contains(QLatin1String("WW")) || item.text.contains(QString(2, digit));
     if (value && item.roomRight <= item.roomLeft) wrong << QStringLiteral("\"%1\" has no room").arg(item.text);
-    if (item.scale < 0.6 || item.scale > 1) wrong << QStringLiteral("\"%1\" at %2").arg(item.text).arg(item.scale);
-    if (item.text.contains(QLatin1String("88")) && item.text.endsWith(u'\u2026'))
+    const double least = item.fit == FormFit::Figures ? 0 : 0.6;
+    if (item.scale < least || item.scale <= 0 || item.scale > 1)
+      wrong << QStringLiteral("\"%1\" at %2").arg(item.text).arg(item.scale);
+    if (item.fit == FormFit::Figures && item.text.endsWith(u'\u2026'))
       wrong << QStringLiteral("\"%1\" is a cut figure").arg(item.text);
   }
   return wrong;
+}
+
+// The display list painted at `dpi`, black on white: the part `part` of the page (device pixels).
+inline QImage PaintedPart(const std::vector<FormDrawItem>& items, const QRect& part, int dpi) {
+  QImage picture(part.size(), QImage::Format_Grayscale8);
+  picture.setDotsPerMeterX(qRound(dpi / 0.0254));
+  picture.setDotsPerMeterY(qRound(dpi / 0.0254));
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.translate(-part.topLeft());
+  PaintFormItems(painter, items, dpi);
+  painter.end();
+  return picture;
+}
+
+// The lowest row of dark ink between x `left` and `right` of a picture; -1 when there is none.
+inline int LowestInk(const QImage& picture, int left, int right) {
+  for (int y = picture.height() - 1; y >= 0; --y)
+    for (int x = std::max(0, left); x <= std::min(right, picture.width() - 1); ++x)
+      if (qGray(picture.pixel(x, y)) < 128) return y;
+  return -1;
 }
