@@ -1,17 +1,11 @@
 // Arbitrary bytes as a typed or pasted date, and dates built from arbitrary days, months and
 // years: reading never fails on content, a date written and read back is the same date, and a
 // day the calendar does not have is never a date.
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <cstddef>
-#include <cstdint>
-
 #include "common/Formats.h"
+#include "fuzz/FuzzProperties.h"
 
 namespace {
-void check(bool property) {
-  if (!property) __builtin_trap();
-}
+using fuzz::check;
 
 // The written form: dd/mm/yyyy, ten characters.
 bool isWrittenForm(const QString& t) {
@@ -51,10 +45,5 @@ void readBuiltDate(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const char* bytes = reinterpret_cast<const char*>(data);
-  readText(QString::fromLatin1(bytes, qsizetype(size)));
-  readText(QString::fromUtf8(bytes, qsizetype(size)));
-  FuzzedDataProvider in(data, size);
-  readBuiltDate(in);
-  return 0;
+  return fuzz::TextsThenValues(data, size, readText, readBuiltDate);
 }

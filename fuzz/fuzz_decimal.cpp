@@ -2,29 +2,15 @@
 // says it is too large (DecimalError), never another value. Small operands are checked against
 // the same sums and products in plain 128-bit integers; any operands against the inverse
 // operation, the order, the rounding and the written form.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <algorithm>
 #include <compare>
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 
-#include "common/Decimal.h"
 #include "common/NumberText.h"
+#include "fuzz/FuzzProperties.h"
 
 namespace {
-using C = Decimal::Coefficient;
-constexpr C kMin = C((unsigned __int128)1 << 127);
-
-void check(bool property) {
-  if (!property) __builtin_trap();
-}
-
-bool same(const Decimal& a, const Decimal& b) {
-  const Decimal x = a.normalized(), y = b.normalized();
-  return x.coefficient() == y.coefficient() && x.scale() == y.scale();
-}
+using namespace fuzz;
 
 template <typename F>
 std::optional<Decimal> attempt(F f) {
@@ -36,11 +22,7 @@ std::optional<Decimal> attempt(F f) {
 }
 
 Decimal operand(FuzzedDataProvider& in) {
-  C c = C((unsigned __int128)in.ConsumeIntegral<uint64_t>() << 64 | in.ConsumeIntegral<uint64_t>());
-  // Mostly the sizes of amounts, sometimes the whole range.
-  const int bits = in.ConsumeIntegralInRange(0, 4);
-  if (bits > 0) c %= C(1) << (bits * 30);
-  if (c == kMin) c = 0;
+  const C c = Coefficient(in, 4, 30);
   return Decimal::of(c, in.ConsumeIntegralInRange(0, Decimal::kMaxScale));
 }
 

@@ -1,27 +1,12 @@
 // Arbitrary bytes as a typed or pasted figure, and figures built from arbitrary coefficients,
 // commas and exponents: reading never fails on content, a figure written and read back is the
 // same figure, and a number is read exactly or said to be too large, never as another value.
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <cstddef>
-#include <cstdint>
-
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
+#include "fuzz/FuzzProperties.h"
 
 namespace {
-using C = Decimal::Coefficient;
-constexpr C kMin = C((unsigned __int128)1 << 127);
-
-void check(bool property) {
-  if (!property) __builtin_trap();
-}
-
-// The same value written the same way: the shortest form of both.
-bool same(const Decimal& a, const Decimal& b) {
-  const Decimal x = a.normalized(), y = b.normalized();
-  return x.coefficient() == y.coefficient() && x.scale() == y.scale();
-}
+using namespace fuzz;
 
 // The plain form: an optional "-", digits, and a comma with decimals that do not end in 0.
 bool isPlainForm(const QString& t) {
@@ -72,10 +57,7 @@ QString digitsOf(unsigned __int128 m) {
 // c · 10^t. A value the type holds is read exactly, one past its largest coefficient is too
 // large, and one finer than its 38 decimals is still a number.
 void readBuiltFigure(FuzzedDataProvider& in) {
-  C c = C((unsigned __int128)in.ConsumeIntegral<uint64_t>() << 64 | in.ConsumeIntegral<uint64_t>());
-  const int smallness = in.ConsumeIntegralInRange(0, 3);  // small coefficients are the common ones
-  if (smallness > 0) c %= C(1) << (smallness * 20);
-  if (c == kMin) c = 0;
+  const C c = Coefficient(in, 3, 20);
   const bool negative = c < 0;
   const QString digits = digitsOf(negative ? (unsigned __int128)(-c) : (unsigned __int128)c);
   const int commaAt = in.ConsumeIntegralInRange<int>(-1, int(digits.size()));  // -1: no comma
@@ -139,10 +121,5 @@ void readBuiltFigure(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const char* bytes = reinterpret_cast<const char*>(data);
-  readText(QString::fromLatin1(bytes, qsizetype(size)));
-  readText(QString::fromUtf8(bytes, qsizetype(size)));
-  FuzzedDataProvider in(data, size);
-  readBuiltFigure(in);
-  return 0;
+  return TextsThenValues(data, size, readText, readBuiltFigure);
 }
