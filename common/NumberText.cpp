@@ -37,7 +37,9 @@ struct Digits {
 };
 }  // namespace
 
-std::optional<Decimal> TextToNumber(const QString& text) {
+NumberReading ReadNumber(const QString& text) {
+  constexpr NumberReading kNoNumber{NumberStatus::NoNumber, {}}, kTooLarge{NumberStatus::TooLarge, {}};
+  const auto number = [](Decimal d) { return NumberReading{NumberStatus::Number, d}; };
   // Read in place, without a copy: lists read a number from every record of an archive.
   qsizetype i = 0, n = text.size();
   while (i < n && text[i].unicode() <= 32) ++i;
@@ -50,7 +52,7 @@ std::optional<Decimal> TextToNumber(const QString& text) {
   bool digit = false;
   for (; i < n; ++i) {
     if (text[i] == u',') {
-      if (comma >= 0) return std::nullopt;
+      if (comma >= 0) return kNoNumber;
       comma = i;
     } else if (isDigit(text[i])) {
       digit = true;
@@ -62,7 +64,7 @@ std::optional<Decimal> TextToNumber(const QString& text) {
       break;
     }
   }
-  if (!digit && comma < 0) return std::nullopt;
+  if (!digit && comma < 0) return kNoNumber;
   const qsizetype point = comma >= 0 ? comma : i;
 
   long long exponent = 0;
@@ -70,14 +72,14 @@ std::optional<Decimal> TextToNumber(const QString& text) {
     ++i;
     bool negativeExponent = false;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) negativeExponent = text[i++] == u'-';
-    if (i >= n || !isDigit(text[i])) return std::nullopt;
+    if (i >= n || !isDigit(text[i])) return kNoNumber;
     // Held far beyond any place a text can give a digit, and far from the end of the type.
     constexpr long long kExponentBound = 1'000'000'000'000'000LL;
     for (; i < n && isDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), kExponentBound);
     if (negativeExponent) exponent = -exponent;
   }
-  if (i != n) return std::nullopt;
-  if (firstNonZero < 0) return Decimal();
+  if (i != n) return kNoNumber;
+  if (firstNonZero < 0) return number(Decimal());
 
   const auto place = [point](qsizetype k) -> long long { return k < point ? point - k - 1 : point - k; };
   const bool commaInside = comma > firstNonZero && comma < lastNonZero;
@@ -91,11 +93,11 @@ std::optional<Decimal> TextToNumber(const QString& text) {
   if (d.lowest >= 0) {
     // A whole number: the digits and then as many zeros, exact or too large.
     U m;
-    if (d.count + d.lowest > 39 || !d.rounded(d.count, m)) return std::nullopt;
+    if (d.count + d.lowest > 39 || !d.rounded(d.count, m)) return kTooLarge;
     for (long long z = 0; z < d.lowest; ++z)
-      if (__builtin_mul_overflow(m, U(10), &m)) return std::nullopt;
-    if (m > kMaxMagnitude) return std::nullopt;
-    return signedValue(m, 0);
+      if (__builtin_mul_overflow(m, U(10), &m)) return kTooLarge;
+    if (m > kMaxMagnitude) return kTooLarge;
+    return number(signedValue(m, 0));
   }
   // Decimals: exact up to the 38 the type holds, rounded half away from zero beyond them, and
   // to fewer where the digits would not all fit the coefficient.
@@ -103,9 +105,15 @@ std::optional<Decimal> TextToNumber(const QString& text) {
     const long long keep = d.count - (-d.lowest - scale);
     U m;
     if (keep <= 39 && d.rounded(qsizetype(std::max<long long>(keep, -1)), m))
-      return m == 0 ? Decimal() : signedValue(m, int(scale));
+      return number(m == 0 ? Decimal() : signedValue(m, int(scale)));
   }
-  return std::nullopt;
+  return kTooLarge;
+}
+
+std::optional<Decimal> TextToNumber(const QString& text) {
+  const NumberReading r = ReadNumber(text);
+  if (r.status != NumberStatus::Number) return std::nullopt;
+  return r.value;
 }
 
 QString NumberToText(const Decimal& x) {

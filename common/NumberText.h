@@ -7,14 +7,26 @@
 
 #include "common/Decimal.h"
 
+// What a text reads as: a number, no number, or a number too large for the decimal type.
+enum class NumberStatus { Number, NoNumber, TooLarge };
+struct NumberReading {
+  NumberStatus status = NumberStatus::NoNumber;
+  Decimal value;  // the number when status is Number, otherwise zero
+};
+
 // Reads a number: characters up to 32 around it are ignored; then an optional sign ("+" or "-"),
 // digits with at most one comma, and an optional exponent ("E" or "e", an optional sign,
 // digits). A digit or the comma must come before the exponent, so "," reads 0, "5," 5 and ",5"
-// 0,5. Anything else ("", "-", ".", "1,2,3", letters, blanks inside) is no number, and so is a
-// value too large for the decimal type. The value is exact up to the 38 decimals the type
-// holds; beyond them it is rounded half away from zero ("1E-39" reads 0, "1,5E-38" reads
-// 0,00000000000000000000000000000000000002), and a value with more digits than the type's
-// coefficient holds is rounded to the most decimals it can keep.
+// 0,5. Anything else ("", "-", ".", "1,2,3", letters, blanks inside) is no number. A number
+// whose value is past the largest the decimal type holds ("9E99", forty digits) is too large.
+// The value is exact up to the 38 decimals the type holds; beyond them it is rounded half away
+// from zero ("1E-39" reads 0, "1,5E-38" reads 0,00000000000000000000000000000000000002), and a
+// value with more digits than the type's coefficient holds is rounded to the most decimals it
+// can keep; a value whose rounding to a whole number passes the largest is too large.
+NumberReading ReadNumber(const QString& text);
+
+// The number ReadNumber reads; nothing for a text that is no number and for a number too large,
+// alike. Only where the two are answered differently is ReadNumber asked.
 std::optional<Decimal> TextToNumber(const QString& text);
 
 // The plain form: "-" when negative, the digits, then "," and the decimals without trailing

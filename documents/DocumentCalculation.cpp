@@ -13,10 +13,15 @@ namespace {
 // A percentage of a value is exact: the value times the percentage times 0,01.
 const Decimal kHundredth = Decimal::of(1, 2);
 
-// An empty cell's value; otherwise the number, or nothing when it is none.
-std::optional<Decimal> cellValue(const QString& text, const Decimal& whenEmpty) {
-  if (TrimText(text).isEmpty()) return whenEmpty;
-  return TextToNumber(text);
+// An empty cell's value; otherwise what its text reads as.
+NumberReading cellValue(const QString& text, const Decimal& whenEmpty) {
+  if (TrimText(text).isEmpty()) return {NumberStatus::Number, whenEmpty};
+  return ReadNumber(text);
+}
+
+// Why a cell's text stopped the calculation.
+CalculationFault faultOf(const NumberReading& r) {
+  return r.status == NumberStatus::TooLarge ? CalculationFault::TooLarge : CalculationFault::NotANumber;
 }
 
 QString cell(const char* stem, int row) { return QLatin1String(stem) + RowSuffix(row); }
@@ -33,21 +38,21 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
     const DocumentRowTexts& row = t.rows[r];
     if (TrimText(row.quantity).isEmpty() && TrimText(row.price).isEmpty()) continue;
     // Read in the order discount, price, quantity: the first that fails is the one named.
-    const std::optional<Decimal> discount = cellValue(row.discount, Decimal());
-    if (!discount) return stop({cell("txtPercSconto", r + 1), r + 1});
-    const std::optional<Decimal> price = cellValue(row.price, Decimal());
-    if (!price) return stop({cell("txtPrezzo", r + 1), r + 1});
-    const std::optional<Decimal> quantity = cellValue(row.quantity, Decimal::whole(1));
-    if (!quantity) return stop({cell("txtQuant", r + 1), r + 1});
+    const NumberReading discount = cellValue(row.discount, Decimal());
+    if (discount.status != NumberStatus::Number) return stop({cell("txtPercSconto", r + 1), r + 1, faultOf(discount)});
+    const NumberReading price = cellValue(row.price, Decimal());
+    if (price.status != NumberStatus::Number) return stop({cell("txtPrezzo", r + 1), r + 1, faultOf(price)});
+    const NumberReading quantity = cellValue(row.quantity, Decimal::whole(1));
+    if (quantity.status != NumberStatus::Number) return stop({cell("txtQuant", r + 1), r + 1, faultOf(quantity)});
     try {
-      const Decimal gross = *price * *quantity;
-      amounts[r] = RoundToDecimals(gross - gross * *discount * kHundredth, 4);
+      const Decimal gross = price.value * quantity.value;
+      amounts[r] = RoundToDecimals(gross - gross * discount.value * kHundredth, 4);
     } catch (const DecimalError&) {
       return stop({cell("txtPrezzo", r + 1), r + 1, CalculationFault::TooLarge});
     }
   }
-  const std::optional<Decimal> rate = cellValue(t.rate, Decimal());
-  if (!rate) return stop({QStringLiteral("txtPercIva"), 0});
+  const NumberReading rate = cellValue(t.rate, Decimal());
+  if (rate.status != NumberStatus::Number) return stop({QStringLiteral("txtPercIva"), 0, faultOf(rate)});
 
   Decimal taxable, exempt, tax;
   for (int r = 0; r < kDocumentRows; ++r) {
@@ -56,15 +61,15 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
       Decimal& sum = t.rows[r].exempt ? exempt : taxable;
       sum = sum + *amounts[r];
     } catch (const DecimalError&) {
-      // The sum passes what a decimal holds at this row.
-      return stop({cell("txtPrezzo", r + 1), r + 1, CalculationFault::TooLarge});
+      // Every row fits on its own: it is their sum, the totals, that does not.
+      return stop({QString(), 0, CalculationFault::TooLarge});
     }
   }
   Decimal totals[5];
   try {
     taxable = RoundToDecimals(taxable, 2);
     exempt = RoundToDecimals(exempt, 2);
-    tax = RoundToDecimals(taxable * *rate * kHundredth, 2);
+    tax = RoundToDecimals(taxable * rate.value * kHundredth, 2);
     const Decimal withTax = taxable + tax;
     totals[0] = taxable;
     totals[1] = tax;

@@ -11,8 +11,8 @@
 // cent, and the totals with tax are sums of those rounded figures, so every total adds up.
 //
 // Every text the calculation needs is read before anything is written: at the first text that
-// is no number, or the first figure past what an exact decimal holds, it writes nothing and only
-// empties the totals.
+// is no number or a number too large to hold, or the first figure past what an exact decimal
+// holds, it writes nothing and only empties the totals.
 #include <QString>
 #include <array>
 #include <optional>
@@ -44,11 +44,11 @@ inline constexpr const char* kTotalLabels[] = {"txtTotImponibile", "txtTotImpost
 // Why a calculation stopped.
 enum class CalculationFault {
   NotANumber,  // a cell holds no number
-  TooLarge,    // the figures of a row, or the totals, are past what an exact decimal holds
+  TooLarge,    // a cell's number, the figures of a row, or the totals, are past what an exact decimal holds
 };
 
-// Where the calculation stopped: the cell's control (none for totals too large) and its row (1 to
-// 30; 0 for the VAT rate and the totals), and why.
+// Where the calculation stopped: the cell's control (none for totals too large, even when only the
+// sum of rows that each fit is) and its row (1 to 30; 0 for the VAT rate and the totals), and why.
 struct UnreadableCell {
   QString control;
   int row;

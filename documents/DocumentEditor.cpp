@@ -563,9 +563,11 @@ bool DocumentEditor::calculate(const QString& consequence) {
   if (failure->row > 0)
     what = tooLarge ? QStringLiteral("Attenzione: i valori della riga %1 sono troppo grandi per essere calcolati.")
                     : QStringLiteral("Attenzione: la riga %1 contiene un valore non numerico.");
+  else if (failure->control.isEmpty())
+    what = QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere calcolati.");
   else
-    what = tooLarge ? QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere calcolati.")
-                    : QString::fromUtf8("Attenzione: l'aliquota IVA indicata non \u00e8 un valore numerico.");
+    what = QString::fromUtf8(tooLarge ? "Attenzione: l'aliquota IVA \u00e8 troppo grande per essere calcolata."
+                                      : "Attenzione: l'aliquota IVA indicata non \u00e8 un valore numerico.");
   if (failure->row > 0) what = what.arg(failure->row);
   refuseField(failure->control.isEmpty() ? nullptr : control(failure->control),
               what + QStringLiteral("\n\r\n\r") + consequence);

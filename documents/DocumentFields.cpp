@@ -18,13 +18,21 @@ std::optional<QString> roundedFigure(const QString& cut) {
   if (!value) return std::nullopt;
   return NumberToText(RoundToDecimals(*value, 4));
 }
+
+// A number too large to calculate, cut to the box: it stays as it is, for the calculation to
+// say so, rather than becoming another number or none.
+bool isTooLarge(const QString& cut) { return ReadNumber(cut).status == NumberStatus::TooLarge; }
 }  // namespace
 
-QString DocumentNumberExit(const QString& text, int capacity) { return PlainNumberFieldExit(text, capacity, QString()); }
+QString DocumentNumberExit(const QString& text, int capacity) {
+  const QString cut = LeftChars(text, capacity);
+  return isTooLarge(cut) ? cut : PlainNumberFieldExit(cut, capacity, QString());
+}
 
 QString DocumentPriceExit(const QString& text, int capacity) {
   const QString cut = LeftChars(text, capacity);
   if (TrimText(cut).isEmpty()) return QString();
+  if (isTooLarge(cut)) return cut;
   const std::optional<QString> figure = roundedFigure(cut);
   return figure ? PadMoneyText(*figure) : QStringLiteral("0,00");
 }

@@ -25,11 +25,12 @@ void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fie
 // Leaving a number box: the text cut to the box; a blank text stays as it is; otherwise the
 // number rounded half away from zero to 4 decimals, in its shortest form ("22,0" -> "22",
 // ",5" -> "0,5"). A text that is no number empties it. A number longer than the box (a pasted
-// exponent: "1E10") stays as it is, for Save to refuse, rather than being lost.
+// exponent: "1E10") stays as it is, for Save to refuse, rather than being lost; so does a number
+// too large to calculate ("9E99"), as typed, for the calculation to name.
 QString DocumentNumberExit(const QString& text, int capacity);
 
 // Leaving a row's price: the text cut to the cell; a blank text empties it, a blank price is no
 // price; otherwise the number rounded half away from zero to 4 decimals with at least two
 // ("12" -> "12,00", "1,99995" -> "2,00", "12,345" -> "12,345"), a long one kept as the number
-// box keeps it. A text that is no number gives "0,00".
+// box keeps it, a number too large to calculate as typed. A text that is no number gives "0,00".
 QString DocumentPriceExit(const QString& text, int capacity);

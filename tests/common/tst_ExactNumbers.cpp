@@ -14,6 +14,9 @@ Decimal N(const char* text) {
 QString T(const Decimal& d) { return NumberToText(d); }
 
 const QString kFails = QStringLiteral("fails");
+// What a text that gives no value reads as.
+const QString kNoNumber = QStringLiteral("no number");
+const QString kTooLarge = QStringLiteral("too large");
 // 2^127 - 1, the largest coefficient.
 const char* const kMax = "170141183460469231731687303715884105727";
 QString Zeros(int n) { return QString(n, u'0'); }
@@ -36,7 +39,7 @@ class ExactNumbers : public QObject {
  private slots:
   void reading_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("value");  // in the plain form, or "fails"
+    QTest::addColumn<QString>("value");  // in the plain form, or why there is none
     QTest::newRow("whole") << "12" << "12";
     QTest::newRow("decimals") << "12,50" << "12,5";
     QTest::newRow("blanks and controls around") << " \t 3,25\r\n" << "3,25";
@@ -60,19 +63,19 @@ class ExactNumbers : public QObject {
     QTest::newRow("38 decimals") << "0,00000000000000000000000000000000000001" << "0,00000000000000000000000000000000000001";
     QTest::newRow("largest coefficient") << kMax << kMax;
     QTest::newRow("more than 15 digits kept") << "1234567890123456789,5" << "1234567890123456789,5";
-    QTest::newRow("empty") << "" << kFails;
-    QTest::newRow("blanks") << "   " << kFails;
-    QTest::newRow("sign alone") << "-" << kFails;
-    QTest::newRow("point") << "." << kFails;
-    QTest::newRow("decimal point") << "1.5" << kFails;
-    QTest::newRow("two commas") << "1,2,3" << kFails;
-    QTest::newRow("letters") << "abc" << kFails;
-    QTest::newRow("blank inside") << "1 000" << kFails;
-    QTest::newRow("exponent alone") << "E5" << kFails;
-    QTest::newRow("exponent without digits") << "1E" << kFails;
-    QTest::newRow("two signs") << "--1" << kFails;
-    QTest::newRow("above the largest coefficient") << "170141183460469231731687303715884105728" << kFails;
-    QTest::newRow("huge exponent") << "1E100000000000" << kFails;
+    QTest::newRow("empty") << "" << kNoNumber;
+    QTest::newRow("blanks") << "   " << kNoNumber;
+    QTest::newRow("sign alone") << "-" << kNoNumber;
+    QTest::newRow("point") << "." << kNoNumber;
+    QTest::newRow("decimal point") << "1.5" << kNoNumber;
+    QTest::newRow("two commas") << "1,2,3" << kNoNumber;
+    QTest::newRow("letters") << "abc" << kNoNumber;
+    QTest::newRow("blank inside") << "1 000" << kNoNumber;
+    QTest::newRow("exponent alone") << "E5" << kNoNumber;
+    QTest::newRow("exponent without digits") << "1E" << kNoNumber;
+    QTest::newRow("two signs") << "--1" << kNoNumber;
+    QTest::newRow("above the largest coefficient") << "170141183460469231731687303715884105728" << kTooLarge;
+    QTest::newRow("huge exponent") << "1E100000000000" << kTooLarge;
     // Past the 38 decimals the type holds: rounded half away from zero, never no number.
     const QString lastPlace = "0," + Zeros(37);
     QTest::newRow("39 decimals") << "0,000000000000000000000000000000000000001" << "0";
@@ -89,17 +92,34 @@ class ExactNumbers : public QObject {
     // More digits than the coefficient holds: as many decimals as fit.
     QTest::newRow("nines carry into the whole part") << "9," + QString(41, u'9') << "10";
     QTest::newRow("below half past the largest coefficient") << QString(kMax) + ",4" << kMax;
-    QTest::newRow("half past the largest coefficient") << QString(kMax) + ",5" << kFails;
+    QTest::newRow("half past the largest coefficient") << QString(kMax) + ",5" << kTooLarge;
     QTest::newRow("largest power of ten") << "1E38" << "1" + Zeros(38);
     QTest::newRow("below the largest coefficient") << "1,7E38" << "17" + Zeros(37);
-    QTest::newRow("above the largest coefficient by the exponent") << "1,71E38" << kFails;
-    QTest::newRow("a power of ten past it") << "1E39" << kFails;
+    QTest::newRow("above the largest coefficient by the exponent") << "1,71E38" << kTooLarge;
+    QTest::newRow("a power of ten past it") << "1E39" << kTooLarge;
+    // A number too large is told from no number: the text is read whole first.
+    QTest::newRow("a pasted price") << "9E99" << kTooLarge;
+    QTest::newRow("negative and too large") << "-9,5e+99" << kTooLarge;
+    QTest::newRow("forty digits") << "1" + Zeros(39) << kTooLarge;
+    QTest::newRow("forty digits and decimals") << "1" + Zeros(39) + ",25" << kTooLarge;
+    QTest::newRow("too large with blanks around") << " 9E99\t" << kTooLarge;
+    QTest::newRow("too large, then a letter") << "9E99x" << kNoNumber;
+    QTest::newRow("too large, then a comma") << "9E99,5" << kNoNumber;
+    QTest::newRow("too large, then a blank and digits") << "9E99 1" << kNoNumber;
+    QTest::newRow("zero with a huge exponent") << "0E999999999999999999999" << "0";
+    QTest::newRow("a huge exponent taken back by decimals") << "0,0001E42" << "1" + Zeros(38);
   }
   void reading() {
     QFETCH(QString, text);
     QFETCH(QString, value);
+    const NumberReading r = ReadNumber(text);
+    QCOMPARE(r.status == NumberStatus::Number     ? NumberToText(r.value)
+             : r.status == NumberStatus::TooLarge ? kTooLarge
+                                                  : kNoNumber,
+             value);
+    // TextToNumber gives the value alone: nothing, whatever the reason.
     const std::optional<Decimal> d = TextToNumber(text);
-    QCOMPARE(d ? NumberToText(*d) : kFails, value);
+    QCOMPARE(d ? NumberToText(*d) : kNoNumber, value == kTooLarge ? kNoNumber : value);
   }
 
   void writing_data() {

@@ -148,7 +148,14 @@ class DocumentCalculation : public QObject {
     QTest::newRow("the discount is read first") << QStringList{"x|y|z"} << "22" << "txtPercSconto01" << 1 << false;
     QTest::newRow("then the price") << QStringList{"x|y|5"} << "22" << "txtPrezzo01" << 1 << false;
     QTest::newRow("then the quantity") << QStringList{"1.5|2"} << "22" << "txtQuant01" << 1 << false;
-    QTest::newRow("an exponent too large to hold") << QStringList{"1|9E99"} << "22" << "txtPrezzo01" << 1 << false;
+    QTest::newRow("a price too large to hold") << QStringList{"1|9E99"} << "22" << "txtPrezzo01" << 1 << true;
+    QTest::newRow("a quantity too large to hold") << QStringList{"9E99|2"} << "22" << "txtQuant01" << 1 << true;
+    QTest::newRow("a discount number too large to hold") << QStringList{"", "1|2|9E99"} << "22" << "txtPercSconto02" << 2
+                                                        << true;
+    QTest::newRow("a rate too large to hold") << QStringList{"1|2"} << "9E99" << "txtPercIva" << 0 << true;
+    QTest::newRow("rows that each fit, their sum not") << QStringList{"1|1E38", "", "1|1E38"} << "22" << "" << 0 << true;
+    QTest::newRow("exempt rows that each fit, their sum not")
+        << QStringList{"1|1E38||E", "1|1E38||E"} << "22" << "" << 0 << true;
     QTest::newRow("a product too large to hold") << QStringList{"1E30|1E30"} << "22" << "txtPrezzo01" << 1 << true;
     QTest::newRow("a discount too large to hold") << QStringList{"", "", "1E30|1E30|1E30"} << "22" << "txtPrezzo03"
                                                    << 3 << true;
@@ -260,6 +267,21 @@ class DocumentCalculation : public QObject {
     QTest::newRow("the totals") << QStringList{"txtQuant01=1", "txtPrezzo01=1E30", "txtPercIva=1E30"}
                                 << "Attenzione: i totali del documento sono troppo grandi per essere calcolati."
                                 << "cmdCalcola";
+    QTest::newRow("a price") << QStringList{"txtQuant05=1", "txtPrezzo05=9E99"}
+                             << "Attenzione: i valori della riga 5 sono troppo grandi per essere calcolati."
+                             << "txtPrezzo05";
+    QTest::newRow("a quantity") << QStringList{"txtQuant17=9E99", "txtPrezzo17=1"}
+                                << "Attenzione: i valori della riga 17 sono troppo grandi per essere calcolati."
+                                << "txtQuant17";
+    QTest::newRow("a discount") << QStringList{"txtQuant30=1", "txtPrezzo30=1", "txtPercSconto30=9E99"}
+                                << "Attenzione: i valori della riga 30 sono troppo grandi per essere calcolati."
+                                << "txtPercSconto30";
+    QTest::newRow("the VAT rate") << QStringList{"txtQuant01=1", "txtPrezzo01=1", "txtPercIva=9E99"}
+                                  << QString::fromUtf8("Attenzione: l'aliquota IVA è troppo grande per essere calcolata.")
+                                  << "txtPercIva";
+    QTest::newRow("rows that each fit, their sum not")
+        << QStringList{"txtQuant01=1", "txtPrezzo01=1E38", "txtQuant09=1", "txtPrezzo09=1E38"}
+        << "Attenzione: i totali del documento sono troppo grandi per essere calcolati." << "cmdCalcola";
   }
   void calcolaSaysTheFiguresAreTooLarge() {
     QFETCH(QStringList, cells);
@@ -287,6 +309,14 @@ class DocumentCalculation : public QObject {
     QTest::newRow("no number") << QStringList{"txtQuant07=1", "txtPrezzo07=1,2,3"}
                                << "Attenzione: la riga 7 contiene un valore non numerico." + kNotSaved << "grpPage02"
                                << "txtPrezzo07";
+    QTest::newRow("a price too large to calculate")
+        << QStringList{"txtQuant07=1", "txtPrezzo07=9E99"}
+        << "Attenzione: i valori della riga 7 sono troppo grandi per essere calcolati." + kNotSaved << "grpPage02"
+        << "txtPrezzo07";
+    QTest::newRow("a VAT rate too large to calculate")
+        << QStringList{"txtQuant01=1", "txtPrezzo01=1", "txtPercIva=9E99"}
+        << QString::fromUtf8("Attenzione: l'aliquota IVA è troppo grande per essere calcolata.") + kNotSaved
+        << "grpPage01" << "txtPercIva";
     QTest::newRow("a row amount too long")
         << QStringList{"txtQuant03=3", "txtPrezzo03=99999,9999"}
         << QString::fromUtf8("Attenzione: l'importo della riga 3 è troppo grande per essere archiviato.") + kNotSaved

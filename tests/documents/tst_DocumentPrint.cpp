@@ -271,16 +271,29 @@ class DocumentPrint : public QObject {
     QVERIFY(seen);
   }
 
-  // A card that does not compute is not printed: the warning names the row, no window opens.
+  // A card that does not compute is not printed: the warning names the row and why, no window
+  // opens.
+  void aCardThatDoesNotComputeIsNotPrinted_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no number") << "txtPrezzo03" << "abc" << "Attenzione: la riga 3 contiene un valore non numerico.";
+    QTest::newRow("a price too large") << "txtPrezzo03" << "9E99"
+                                       << "Attenzione: i valori della riga 3 sono troppo grandi per essere calcolati.";
+    QTest::newRow("a VAT rate too large")
+        << "txtPercIva" << "9E99" << QString::fromUtf8("Attenzione: l'aliquota IVA è troppo grande per essere calcolata.");
+  }
   void aCardThatDoesNotComputeIsNotPrinted() {
+    QFETCH(QString, cell);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
     QWidget* w = OpenQuotes();
     FillCardC(w);
-    SetTextOf(Control(w, "txtPrezzo03"), "abc");
+    SetTextOf(Control(w, cell), text);
     ClickCommand(w, "cmdStampa");
     QVERIFY(env->ui.modalsShown.isEmpty());
     QCOMPARE(env->ui.messages.size(), 1);
-    QCOMPARE(env->ui.messages[0].text, QString::fromUtf8("Attenzione: la riga 3 contiene un valore non numerico."
-                                                         "\n\r\n\rIl documento non è stato stampato."));
+    QCOMPARE(env->ui.messages[0].text, message + QString::fromUtf8("\n\r\n\rIl documento non è stato stampato."));
   }
 
   // Every field at its capacity, words in "W" and figures and the VAT numbers in their widest

@@ -127,6 +127,8 @@ class QuoteFields : public QObject {
     QTest::newRow("cut to ten first") << "1234567,8901" << "1234567,89";
     // Kept as the number it is, for Save to refuse.
     QTest::newRow("too large for the box") << "1E20" << "100000000000000000000";
+    // Too large to calculate: kept as typed, for the calculation to say so.
+    QTest::newRow("too large to calculate") << "9E99" << "9E99";
   }
   void theRateOnLeaving() {
     QFETCH(QString, typed);

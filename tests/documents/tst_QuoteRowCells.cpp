@@ -103,6 +103,10 @@ class QuoteRowCells : public QObject {
         {"txtPrezzo05", ",", "0,00"},            {"txtPercSconto05", ",00005", "0,0001"},
         {"txtPercSconto05", "0,00005", "0"},     {"txtPrezzo05", "7,999999", "8,00"},
         {"txtPercSconto02", "1E10", "10000000000"},
+        // Too large to calculate: as typed, for the calculation to say so.
+        {"txtPrezzo01", "9E99", "9E99"},         {"txtQuant01", "9E99", "9E99"},
+        {"txtPercSconto01", "9E99", "9E99"},     {"txtPrezzo30", "-9,9E99", "-9,9E99"},
+        {"txtQuant01", "1E999999", "1E9999"},
     };
     for (const auto& c : cases) QTest::addRow("%s '%s'", c.cell, c.before) << c.cell << c.before << c.after;
   }
