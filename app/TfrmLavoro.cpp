@@ -92,8 +92,10 @@ TfrmLavoro::TfrmLavoro() : ChoiceMenu(QStringLiteral("frmLavoro"), reportChoices
     CommandButton* open = MakeButton(frame, "btnAllegato" + block, QStringLiteral("Apri archivio"), {310, 78, 160, 32});
     open->setFont(Fonts::verdana(13, true));
     // The year fields: gold glow, Enter to the block's button (which it does not press), digits,
-    // Backspace, Delete and the side arrows only, cut to four characters.
-    AttachFieldBehaviour(year, QStringLiteral("effAllegato") + block, 4, open, KeyFilter::Digits, TypingRule::None);
+    // Backspace, Delete and the side arrows only, cut to four characters; the year is selected by
+    // the click that enters the field.
+    AttachFieldBehaviour(year, QStringLiteral("effAllegato") + block, 4, open, KeyFilter::FigureDigits,
+                         TypingRule::None);
     connect(open, &QPushButton::clicked, this, [this, block] { btnAllegatoClick(block); });
     if (previous) setTabOrder(previous, year);
     setTabOrder(year, open);

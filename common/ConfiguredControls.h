@@ -5,6 +5,7 @@
 #include <span>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,10 +20,13 @@ class ConfiguredControls {
       : section_(section), keys_(keys) {}
 
   // Sets each control to its key's value, all read from one reading of the file. When the file
-  // cannot be read the controls keep their texts and the user is told.
+  // cannot be read the controls keep their texts, the user is told, and the window remembers
+  // what they showed, until a later fill reads the file.
   void fill(QWidget* window) const;
   // Writes each control's trimmed text to its key, in one rewrite of the file. When it cannot be
-  // written the file stays as it was and the user is told.
+  // written the file stays as it was and the user is told. After a fill that could not read the
+  // file, only controls changed since then (typed, pasted, cleared, loaded) make it write the
+  // block; otherwise it writes nothing.
   void store(QWidget* window) const;
 
   std::span<const ConfiguredKey> keys() const { return keys_; }
@@ -32,4 +36,7 @@ class ConfiguredControls {
  private:
   const char* section_;
   std::span<const ConfiguredKey> keys_;
+
+  // The controls' texts as they stand.
+  QStringList texts(QWidget* window) const;
 };

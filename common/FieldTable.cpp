@@ -175,7 +175,7 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   };
   AttachHooks(control, std::move(hooks));
   // A box with an exit rule holds a figure: a click into it selects the figure to be replaced.
-  if (exit) SelectAllOnFirstClick(control);
+  if (exit || keys == KeyFilter::FigureDigits) SelectAllOnFirstClick(control);
 }
 
 void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool windowTakesTab) {

@@ -10,7 +10,10 @@ class QWidget;
 
 enum class KeyFilter {
   All,
-  Digits,       // 0-9 plus Backspace, Delete, Left and Right
+  Digits,       // 0-9 plus Backspace, Delete, Left and Right (an identifier: a VAT or card number)
+  // The same keys in a box that holds a figure (a number of days, a year): the first click into
+  // it selects the figure, so that the first key replaces it, as in a box with an exit rule.
+  FigureDigits,
   DigitsComma,  // the same plus the decimal comma
   // The same, but a comma only where the text holds none yet (outside the selection it
   // replaces): a second comma would leave a text that is no number.

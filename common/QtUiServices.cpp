@@ -7,12 +7,14 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
+#include "common/FieldEvents.h"
 #include "common/TextRoutines.h"
 
 QString MessageTitle(MessageKind kind) {
@@ -65,6 +67,9 @@ bool QtUiServices::inputText(QWidget* parent, const QString& caption, const QStr
   dlg.setWindowTitle(caption);
   dlg.setLabelText(prompt);
   dlg.setTextValue(value);
+  // The prompt asks for a figure (the copies) and opens on it selected; a click into the box
+  // would drop that selection and join the key typed to the figure instead of replacing it.
+  SelectAllOnFirstClick(dlg.findChild<QLineEdit*>());
   dlg.setOkButtonText(QStringLiteral("OK"));
   dlg.setCancelButtonText(QStringLiteral("Annulla"));
   if (dlg.exec() != QDialog::Accepted) return false;

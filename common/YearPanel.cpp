@@ -16,9 +16,10 @@ YearEntry MakeYearEntry(QWidget* page, QPoint at) {
   YearEntry e{};
   e.year = MakeEdit(page, QStringLiteral("txtAnno"), {at.x(), at.y() + 32, 150, 56}, Fonts::verdana(28, true));
   e.open = MakeButton(page, QStringLiteral("btnApri"), QStringLiteral("Apri"), {at.x() + 170, at.y() + 40, 120, 40});
-  // Digits only, cut to four characters; Enter moves to Apri without pressing it; Tab leaves.
-  AttachFieldBehaviour(e.year, QStringLiteral("effAnno"), 4, e.open, KeyFilter::Digits, TypingRule::None, nullptr, 0,
-                       true);
+  // Digits only, the year selected by the click that enters it, cut to four characters; Enter
+  // moves to Apri without pressing it; Tab leaves.
+  AttachFieldBehaviour(e.year, QStringLiteral("effAnno"), 4, e.open, KeyFilter::FigureDigits, TypingRule::None,
+                       nullptr, 0, true);
   QWidget::setTabOrder(e.year, e.open);
   return e;
 }

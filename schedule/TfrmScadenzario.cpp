@@ -89,7 +89,7 @@ constexpr FieldDesign kFields[] = {
     {"txtMese", 0, "txtOreApp", F::ListOnly},
     {"txtOreApp", 0, "txtMinutiApp", F::ListOnly},
     {"txtMinutiApp", 0, "txtAvviso", F::ListOnly},
-    {"txtAvviso", 3, "txtCliente", F::Digits},
+    {"txtAvviso", 3, "txtCliente", F::FigureDigits},
     {"txtCliente", 50, "txtRagione"},
     {"txtRagione", 120, "txtRecapito"},
     {"txtRecapito", 50, "txtImpianto"},
@@ -308,8 +308,9 @@ void TfrmScadenzario::buildStartPanel() {
             Fonts::tahoma(13));
   txtAnno = MakeEdit(panAvvio, QStringLiteral("txtAnno"), {40, 168, 150, 52}, Fonts::verdana(28, true));
   btnApri = MakeButton(panAvvio, QStringLiteral("btnApri"), QStringLiteral("Apri"), {210, 176, 120, 38});
-  // Digits only, cut to four characters; Enter moves to Apri without pressing it.
-  AttachFieldBehaviour(txtAnno, QStringLiteral("effAnno"), 4, btnApri, KeyFilter::Digits, TypingRule::None);
+  // Digits only, the year selected by the click that enters it, cut to four characters; Enter
+  // moves to Apri without pressing it.
+  AttachFieldBehaviour(txtAnno, QStringLiteral("effAnno"), 4, btnApri, KeyFilter::FigureDigits, TypingRule::None);
   setTabOrder(txtAnno, btnApri);
 
   MakeLabel(panAvvio, "lblInfo06", QStringLiteral("Visualizza le scadenze imminenti."), {40, 272, 540, 24},

@@ -9,6 +9,7 @@
 #include "common/CardPrintout.h"
 #include "common/Printing.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/RealPrompt.h"
 #include "tests/clients/ClientFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
@@ -64,6 +65,29 @@ class ClientCardPrintout : public QObject {
     print();
     QCOMPARE(env->ui.prompts, QStringList{"Copie:"});
     QCOMPARE(pdfs(), files);
+  }
+
+  // The program's own copies prompt opens on "1" selected. The first click into it keeps the
+  // figure selected, so "3" typed prints three copies, not thirteen; a second click places the
+  // cursor as usual.
+  void copiesTypedIntoTheRealPrompt_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("a click, then 3") << 1 << "3" << 3;
+    QTest::newRow("a second click places the cursor") << 2 << "13" << 13;
+  }
+  void copiesTypedIntoTheRealPrompt() {
+    QFETCH(int, clicks);
+    QFETCH(QString, entered);
+    QFETCH(int, jobs);
+    RealPromptUi ui(env->ui);
+    const auto prompt = DrivePrompt(clicks, "3");
+    print();
+    QVERIFY(prompt->shown);
+    QCOMPARE(env->ui.printFiles.size(), 1);  // one print dialog, scripted
+    QCOMPARE(pdfs().size(), jobs);
+    QCOMPARE(prompt->entered, entered);
   }
 
   void nothingIsPrinted_data() {

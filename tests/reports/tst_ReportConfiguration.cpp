@@ -134,7 +134,8 @@ class ReportConfiguration : public QObject {
   }
 
   // A folder where the configuration file should be: the show says so and still empties the
-  // card; New says so and changes nothing; the close says so and still returns to the main menu.
+  // card; New says so and changes nothing; the close of a changed firm says so and still returns
+  // to the main menu.
   void anUnreadableConfigurationFile() {
     w = OpenReport(*env, "AllegatoII");
     set("txtRagioneMan", "Caldo Sud");
@@ -159,6 +160,8 @@ class ReportConfiguration : public QObject {
     QCOMPARE(text("txtCatasto"), QString("typed"));
     QCOMPARE(text("txtNumRapporto"), QString());
 
+    // A firm typed after the failed read is to be written: the close tries, and says so.
+    set("txtRagioneMan", "Caldo Nord");
     w->close();
     QCOMPARE(env->ui.messages.size(), 3);
     QCOMPARE(env->ui.lastText(), kUnexpected);

@@ -145,6 +145,28 @@ class ScheduleFields : public QObject {
     QCOMPARE(FieldText(w), kept);
   }
 
+  // The notice days hold a figure: the first click into the box selects it, so "5" typed after
+  // it gives 5 days, not 35; a second click places the cursor as usual.
+  void aClickIntoTheNoticeDaysSelectsThem_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a click, then 5") << 1 << "5";
+    QTest::newRow("a second click places the cursor") << 2 << "35";
+  }
+  void aClickIntoTheNoticeDaysSelectsThem() {
+    QFETCH(int, clicks);
+    QFETCH(QString, kept);
+    frmScadenzario->showNormal();
+    frmScadenzario->resize(1016, 713);
+    QLineEdit* notice = frmScadenzario->control<QLineEdit>("txtAvviso");
+    notice->setText("3");
+    const QPoint end(notice->width() - 4, notice->height() / 2);
+    for (int i = 0; i < clicks; ++i) QTest::mouseClick(notice, Qt::LeftButton, {}, end);
+    QTest::keyClicks(notice, "5");
+    QCOMPARE(focused(), static_cast<QWidget*>(notice));
+    QCOMPARE(notice->text(), kept);
+  }
+
   void enterGoesRoundTheCard() {
     const QStringList ring{"txtGiorno",     "txtMese",          "txtOreApp",  "txtMinutiApp",        "txtAvviso",
                            "txtCliente",    "txtRagione",       "txtRecapito", "txtImpianto",        "txtFabbricante",
