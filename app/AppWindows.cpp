@@ -1,5 +1,6 @@
 #include "app/AppWindows.h"
 
+#include "app/Manual.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCambiaPassword.h"
 #include "app/TfrmLavoro.h"
@@ -8,6 +9,8 @@
 #include "app/TfrmMenuStats.h"
 #include "app/TfrmPassword.h"
 #include "clients/TfrmAnagrafica.h"
+#include "common/Application.h"
+#include "common/Fonts.h"
 #include "documents/invoices/TfrmFatture.h"
 #include "documents/quotes/TfrmPreventivi.h"
 #include "documents/receipts/TfrmRicevute.h"
@@ -56,4 +59,12 @@ const std::vector<WindowSlot>& PersistentWindows() {
 void StartWindows() {
   WindowSet::createAll(PersistentWindows());
   frmPassword->show();
+}
+
+QTranslator* StartProgram() {
+  QTranslator* italian = InstallItalianQtTexts();
+  Fonts::loadApplicationFonts();
+  PlaceManualIfMissing();
+  StartWindows();
+  return italian;
 }

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/Maker.h"
@@ -35,19 +36,27 @@ const int kCoverSize = 30, kSubtitleSize = 20, kTitleSize = 18, kTextSize = 13, 
 
 QString ManualName() { return QStringLiteral("Guida all'utilizzo del software"); }
 
-// Topics in a row with one text: their titles stand together above it.
+// Topics in a row with one text: their titles stand together above it. Topics of one title (a
+// menu's help and its section's) share one heading, at the first one's place: their texts follow
+// each other under it, a blank line apart.
 struct Chapter {
   QStringList titles;
-  QStringList paragraphs;
+  std::vector<QStringList> texts;
 };
 
 std::vector<Chapter> Chapters() {
   std::vector<Chapter> chapters;
   for (const HelpTopic& topic : ManualTopics()) {
-    if (!chapters.empty() && chapters.back().paragraphs == topic.paragraphs)
+    const auto titled = std::find_if(chapters.begin(), chapters.end(),
+                                     [&](const Chapter& c) { return c.titles.contains(topic.title); });
+    if (titled != chapters.end()) {
+      if (std::find(titled->texts.begin(), titled->texts.end(), topic.paragraphs) == titled->texts.end())
+        titled->texts.push_back(topic.paragraphs);
+    } else if (!chapters.empty() && chapters.back().texts == std::vector{topic.paragraphs}) {
       chapters.back().titles << topic.title;
-    else
-      chapters.push_back({{topic.title}, topic.paragraphs});
+    } else {
+      chapters.push_back({{topic.title}, {topic.paragraphs}});
+    }
   }
   return chapters;
 }
@@ -101,9 +110,12 @@ QList<TitleBlocks> FillManual(QTextDocument& doc, double line) {
       blocks.second = cursor.block();
     }
     titles << blocks;
-    for (const QString& p : chapter.paragraphs) {
-      startBlock(paragraphBlock, text);
-      cursor.insertText(p, text);
+    for (std::size_t t = 0; t < chapter.texts.size(); ++t) {
+      if (t > 0) startBlock(QTextBlockFormat(), text);  // the blank line between two texts
+      for (const QString& p : chapter.texts[t]) {
+        startBlock(paragraphBlock, text);
+        cursor.insertText(p, text);
+      }
     }
   }
   return titles;

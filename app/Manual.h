@@ -12,7 +12,8 @@
 std::vector<HelpTopic> ManualTopics();
 
 // The manual as a PDF document of A4 pages. A topic whose text is the one before it adds only its
-// title (the four report exports share their text).
+// title (the four report exports share their text); a topic whose title stands already adds only
+// its text, under that heading after a blank line (a menu's help and its section's).
 QByteArray ManualPdf();
 
 // Writes Guida.pdf beside the executable when none is there: a manual the user replaced stays.

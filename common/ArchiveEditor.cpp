@@ -285,7 +285,7 @@ void ArchiveEditor::accessFailure(EditorCommand command) {
     ShowError(this, text);
 }
 
-void ArchiveEditor::paintCardBackground(const QColor& top, const QColor& status) {
+void ArchiveEditor::paintCardBackground(const QColor& top, const QColor& status, const QColor& statusText) {
   SetGradientBackground(this, top, Qt::white);
   QWidget* strip = control(QStringLiteral("panStato"));
   strip->setAutoFillBackground(true);
@@ -293,14 +293,14 @@ void ArchiveEditor::paintCardBackground(const QColor& top, const QColor& status)
   p.setColor(QPalette::Window, status);
   strip->setPalette(p);
   panInfo->setFont(Fonts::tahoma(12));
-  SetTextColor(panInfo, Qt::white);
+  SetTextColor(panInfo, statusText);
   panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 }
 
 void ArchiveEditor::paintGreyCard() { paintCardBackground(QColor(0xD3, 0xD3, 0xD3), QColor(0x6A, 0x5A, 0xCD)); }
 
-void ArchiveEditor::applyCommandBarLook(const QColor& top, const QColor& status) {
-  paintCardBackground(top, status);
+void ArchiveEditor::applyCommandBarLook(const QColor& top, const QColor& status, const QColor& statusText) {
+  paintCardBackground(top, status, statusText);
   QWidget* card = control(QStringLiteral("panCard"));
   card->setFont(Fonts::verdana(12));
   for (QLineEdit* e : card->findChildren<QLineEdit*>()) e->setFont(Fonts::verdana(12, true));

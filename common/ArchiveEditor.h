@@ -131,12 +131,13 @@ class ArchiveEditor : public SectionForm {
   // Makes a field that Save refuses visible before it gets the focus.
   virtual void revealField(QWidget* /*field*/) {}
   // The look of an editor with a command bar: a vertical gradient from `top` to white behind it,
-  // the status strip in `status` with white text reading that a new card is ready, Verdana on the
-  // card with bold fields, and the buttons acting as pictures: a hand cursor and no focus, so Tab
-  // visits only the card's fields and boxes, those of the command bar as wide as their captions.
-  void applyCommandBarLook(const QColor& top, const QColor& status);
+  // the status strip in `status` with text in `statusText` reading that a new card is ready,
+  // Verdana on the card with bold fields, and the buttons acting as pictures: a hand cursor and no
+  // focus, so Tab visits only the card's fields and boxes, those of the command bar as wide as
+  // their captions.
+  void applyCommandBarLook(const QColor& top, const QColor& status, const QColor& statusText = Qt::white);
   // The background part of that look alone: the gradient and the status strip with its ready text.
-  void paintCardBackground(const QColor& top, const QColor& status);
+  void paintCardBackground(const QColor& top, const QColor& status, const QColor& statusText = Qt::white);
   // The records the archive holds; the file is made when missing and closed again. Throws
   // AccessError.
   int storedRecords() const;

@@ -328,9 +328,9 @@ DocumentEditor::DocumentEditor(const DocumentKind& kind, std::optional<DocumentS
 }
 
 void DocumentEditor::arrange() {
-  // Lavender to white behind the card; the hints in white on the kind's strip.
+  // Lavender to white behind the card; the hints on the kind's strip.
   const DocumentLook& look = kind_.look;
-  applyCommandBarLook(QColor(0xE6, 0xE0, 0xF2), QColor::fromRgba(look.hintStrip));
+  applyCommandBarLook(QColor(0xE6, 0xE0, 0xF2), QColor::fromRgba(look.hintStrip), QColor::fromRgba(look.hintText));
   // The bar of a receipt or an invoice holds sixteen commands in the card's width: narrow margins.
   for (QPushButton* b : control(QStringLiteral("panComandi"))->findChildren<QPushButton*>())
     b->setFixedWidth(qMax(36, b->fontMetrics().horizontalAdvance(b->text()) + 10));
@@ -410,7 +410,7 @@ void DocumentEditor::arrange() {
   }
   for (const char* total : kTotalLabels)
     figure(control<QLabel>(QString::fromLatin1(total)), 90,
-           qstrcmp(total, "txtTotFattura") == 0 ? look.rowAmounts : look.totals);
+           qstrcmp(total, "txtTotFattura") == 0 ? look.documentTotal : look.totals);
   control(QStringLiteral("txtPercIva"))->setFixedWidth(70);
   control(QStringLiteral("cmdCalcola"))->setFixedHeight(24);
   auto* total = control<QLabel>(QStringLiteral("txtTotFattura"));

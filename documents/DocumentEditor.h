@@ -21,9 +21,9 @@ class QPushButton;
 // whose bar lists a summary gives all three.
 struct DocumentSummaries {
   using Opener = void (*)(QWidget* editor);
-  Opener monthly;
-  Opener quarterly;
-  Opener annual;
+  Opener monthly = nullptr;
+  Opener quarterly = nullptr;
+  Opener annual = nullptr;
 };
 
 class DocumentEditor : public ArchiveEditor {

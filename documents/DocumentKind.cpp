@@ -82,6 +82,7 @@ constexpr HintDesign kInvoiceHints[] = {
 constexpr QRgb kMaroon = 0xFF800000;
 constexpr QRgb kCream = 0xFFFDF1DA;
 constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kDarkSlateBlue = 0xFF483D8B;
 }  // namespace
 
@@ -102,9 +103,9 @@ const DocumentKind kQuoteKind{
     .commands = kQuoteCommands,
     .hints = kQuoteHints,
     .tools = &kQuoteTools,
-    // The amounts on white.
-    .look = {.pageHeading = nullptr, .rowNumbers = 0, .rowAmounts = kWhite, .totals = kWhite,
-             .totalCaption = kMaroon, .hintStrip = kDarkSlateBlue},
+    // The amounts on white; the hints in black on white.
+    .look = {.pageHeading = nullptr, .rowNumbers = 0, .rowAmounts = kWhite, .documentTotal = kWhite, .totals = kWhite,
+             .totalCaption = kMaroon, .hintStrip = kWhite, .hintText = kBlack},
 };
 
 const DocumentKind kReceiptKind{
@@ -126,7 +127,8 @@ const DocumentKind kReceiptKind{
     .ownCommands = kPaidDocumentOwnCommands,
     .tools = &kReceiptTools,
     .look = {.pageHeading = "PRODOTTI E SERVIZI FORNITI", .rowNumbers = kMaroon, .rowAmounts = kCream,
-             .totals = kWhite, .totalCaption = kMaroon, .hintStrip = kDarkSlateBlue},
+             .documentTotal = kCream, .totals = kWhite, .totalCaption = kMaroon, .hintStrip = kDarkSlateBlue,
+             .hintText = kWhite},
 };
 
 const DocumentKind kInvoiceKind{
@@ -147,9 +149,9 @@ const DocumentKind kInvoiceKind{
     .hints = kInvoiceHints,
     .ownCommands = kPaidDocumentOwnCommands,
     .tools = &kInvoiceTools,
-    // Crimson over the document total; the smaller totals on pale blue-grey.
-    .look = {.pageHeading = nullptr, .rowNumbers = kMaroon, .rowAmounts = kCream, .totals = 0xFFDFE8E9,
-             .totalCaption = 0xFFDC143C, .hintStrip = 0xFF5770DA},
+    // Crimson over the document total, on white; the smaller totals on pale blue-grey.
+    .look = {.pageHeading = nullptr, .rowNumbers = kMaroon, .rowAmounts = kCream, .documentTotal = kWhite,
+             .totals = 0xFFDFE8E9, .totalCaption = 0xFFDC143C, .hintStrip = 0xFF5770DA, .hintText = kWhite},
 };
 
 bool DocumentKind::ownsCommand(const QString& name) const {

@@ -15,10 +15,12 @@
 struct DocumentLook {
   const char* pageHeading;  // the heading of every page of rows; nullptr: the rows it holds
   QRgb rowNumbers;          // the row numbers, bold; 0: plain, in the card's text colour
-  QRgb rowAmounts;          // the boxes of the row amounts and of the document total
+  QRgb rowAmounts;          // the boxes of the row amounts
+  QRgb documentTotal;       // the box of the document total
   QRgb totals;              // the boxes of the other four totals
   QRgb totalCaption;        // the document total's caption
-  QRgb hintStrip;           // the status strip, its text white
+  QRgb hintStrip;           // the status strip
+  QRgb hintText;            // the hints on it, Tahoma 12
 };
 
 struct DocumentKind {

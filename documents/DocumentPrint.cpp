@@ -177,7 +177,7 @@ struct DocumentPageTable {
       const double y = 102 + 4 * (r - 1);
       for (std::size_t c = 0; c < std::size(kRowTexts); ++c) {
         const RowText& t = kRowTexts[c];
-        const char* pattern = keep("{" + std::string(t.stem) + RowSuffix(r).toStdString() + "}");
+        const char* pattern = keep(QStringLiteral("{%1%2}").arg(QLatin1String(t.stem), RowSuffix(r)).toStdString());
         const FormElement text = t.align == Align::Left      ? FormText(t.x1, y, pattern, kCourier9b)
                                  : t.align == Align::Centred ? FormCentred(t.x1, t.x2, y, pattern, kCourier9b)
                                                              : FormRight(t.x1, t.x2, y, pattern, kCourier9b);

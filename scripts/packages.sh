@@ -3,7 +3,7 @@
 # "tests" also the test tools (clang and the fuzzing runtime, poppler, the benchmark library).
 set -euo pipefail
 packages=(cmake g++ make pkg-config
-          qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev
+          qt6-base-dev qt6-multimedia-dev
           qt6-translations-l10n  # qtbase_it: Qt's print and file dialogs in Italian
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # the schedule's mp3 notice, through Qt's media backend
           fonts-liberation fonts-dejavu-core fonts-wine)

@@ -43,13 +43,27 @@ DialogTexts TextsOfTheNextDialog(const std::function<void()>& open) {
   open();
   return texts;
 }
+
+// The program started as main starts it, in a test's data folder; afterwards the windows are
+// gone and Qt's texts are English again, as the other tests read them.
+struct StartedProgram {
+  TestEnv env;
+  QTranslator* italian = StartProgram();
+  ~StartedProgram() {
+    WindowSet::destroyAll();
+    if (italian) {
+      QCoreApplication::removeTranslator(italian);
+      delete italian;
+    }
+  }
+};
 }  // namespace
 
 class StartUp : public QObject {
   Q_OBJECT
  private slots:
-  // Qt's own dialogs, as the program shows them, speak Italian once the start-up has loaded
-  // Qt's translation: the print dialog behind every "Stampa" and the file chooser.
+  // Qt's own dialogs, as the program shows them, speak Italian once the program has started:
+  // the print dialog behind every "Stampa" and the file chooser.
   void qtDialogsSpeakItalian_data() {
     QTest::addColumn<bool>("print");
     QTest::addColumn<QStringList>("buttons");
@@ -63,35 +77,38 @@ class StartUp : public QObject {
     QFETCH(bool, print);
     QFETCH(QStringList, buttons);
     QFETCH(QStringList, labels);
-    QTranslator* translator = InstallItalianQtTexts();
-    QVERIFY2(translator, "no qtbase_it.qm in Qt's translations folder (Debian: qt6-translations-l10n)");
-    QtUiServices ui;
-    QPrinter printer;
-    const DialogTexts texts = TextsOfTheNextDialog([&] {
-      if (print)
-        ui.choosePrinter(nullptr, printer);
-      else
-        ui.openFileName(nullptr, "Selezionare il file da allegare:", QDir::tempPath(), "Tutti i file (*.*)");
-    });
-    // Other tests read Qt's texts as Qt gives them.
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
+    DialogTexts texts;
+    {
+      const StartedProgram program;
+      QVERIFY2(program.italian, "no qtbase_it.qm in Qt's translations folder (Debian: qt6-translations-l10n)");
+      QtUiServices ui;
+      QPrinter printer;
+      texts = TextsOfTheNextDialog([&] {
+        if (print)
+          ui.choosePrinter(nullptr, printer);
+        else
+          ui.openFileName(nullptr, "Selezionare il file da allegare:", QDir::tempPath(), "Tutti i file (*.*)");
+      });
+    }
     QCOMPARE(texts.buttons, buttons);
     for (const QString& l : labels) QVERIFY2(texts.labels.contains(l), qPrintable(texts.labels.join(" | ")));
   }
 
+  // The start writes the manual beside the program, creates the persistent windows in their
+  // order and shows the login alone.
   void createsThePersistentWindowsInOrderAndShowsOnlyTheLogin() {
-    TestEnv env;
     QStringList order;
     for (const WindowSlot& slot : PersistentWindows()) order << slot.globalName;
     QCOMPARE(order.mid(0, 3), QStringList({"frmPassword", "frmAvvio", "frmCambiaPassword"}));
-    StartWindows();
-    QCOMPARE(WindowSet::find("frmAvvio"), frmAvvio);
-    QVERIFY(frmPassword->isVisible());
-    int visible = 0;
-    for (const QString& name : order) visible += WindowSet::find(name)->isVisible();
-    QCOMPARE(visible, 1);
-    WindowSet::destroyAll();
+    {
+      const StartedProgram program;
+      QVERIFY(program.env.readFile("Guida.pdf").startsWith("%PDF"));
+      QCOMPARE(WindowSet::find("frmAvvio"), frmAvvio);
+      QVERIFY(frmPassword->isVisible());
+      int visible = 0;
+      for (const QString& name : order) visible += WindowSet::find(name)->isVisible();
+      QCOMPARE(visible, 1);
+    }
     QVERIFY(!frmAvvio);
   }
 };

@@ -128,11 +128,11 @@ struct DocumentKindCase {
   // The hints worded for the kind, of the commands and the last box every kind has.
   QList<QPair<QString, QString>> hints;
   // The card's look: the pages' heading (empty: the rows each holds), the row numbers' colour
-  // (invalid: plain), the boxes of the row amounts and the document total, of the other totals,
-  // the total's caption and the status strip.
+  // (invalid: plain), the boxes of the row amounts, of the document total and of the other
+  // totals, the total's caption, the status strip and its hints.
   struct {
     QString heading;
-    QColor rowNumbers, rowAmounts, totals, totalCaption, strip;
+    QColor rowNumbers, rowAmounts, documentTotal, totals, totalCaption, strip, hints;
   } look;
 };
 
@@ -152,7 +152,7 @@ inline const QList<DocumentKindCase>& DocumentKindCases() {
         {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
         {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione dei preventivi."},
         {"chkSaldata", "Contrassegna come preventivo in sospeso."}},
-       {"", QColor(), Qt::white, Qt::white, QColor(0x80, 0x00, 0x00), QColor(0x48, 0x3D, 0x8B)}},
+       {"", QColor(), Qt::white, Qt::white, Qt::white, QColor(0x80, 0x00, 0x00), Qt::white, Qt::black}},
       {"frmRicevute", ".ric", " Velontra Pro - Emissione Ricevute", "RICEVUTA N.", "TOTALE RICEVUTA:", "Saldata",
        "Numerazione Ricevute", "ricevute", "della ricevuta", "ric_art_",
        {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova ricevuta."},
@@ -167,8 +167,8 @@ inline const QList<DocumentKindCase>& DocumentKindCases() {
         {"cmdEsporta", "Esporta le ricevute in archivio in un file di Microsoft Excel."},
         {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione delle ricevute."},
         {"chkSaldata", "Contrassegna come ricevuta saldata."}},
-       {"PRODOTTI E SERVIZI FORNITI", QColor(0x80, 0x00, 0x00), QColor(0xFD, 0xF1, 0xDA), Qt::white,
-        QColor(0x80, 0x00, 0x00), QColor(0x48, 0x3D, 0x8B)}},
+       {"PRODOTTI E SERVIZI FORNITI", QColor(0x80, 0x00, 0x00), QColor(0xFD, 0xF1, 0xDA), QColor(0xFD, 0xF1, 0xDA),
+        Qt::white, QColor(0x80, 0x00, 0x00), QColor(0x48, 0x3D, 0x8B), Qt::white}},
       {"frmFatture", ".fat", " Velontra Pro - Emissione Fatture", "FATTURA N.", "TOTALE FATTURA:", "Saldata",
        "Numerazione Fatture", "fatture", "della fattura", "fat_art_",
        {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
@@ -183,8 +183,8 @@ inline const QList<DocumentKindCase>& DocumentKindCases() {
         {"cmdEsporta", "Esporta le fatture in archivio in un file di Microsoft Excel."},
         {"cmdNumerazione", "Imposta il numero da cui si vuole far partire la numerazione delle fatture."},
         {"chkSaldata", "Contrassegna come fattura saldata."}},
-       {"", QColor(0x80, 0x00, 0x00), QColor(0xFD, 0xF1, 0xDA), QColor(0xDF, 0xE8, 0xE9), QColor(0xDC, 0x14, 0x3C),
-        QColor(0x57, 0x70, 0xDA)}},
+       {"", QColor(0x80, 0x00, 0x00), QColor(0xFD, 0xF1, 0xDA), Qt::white, QColor(0xDF, 0xE8, 0xE9),
+        QColor(0xDC, 0x14, 0x3C), QColor(0x57, 0x70, 0xDA), Qt::white}},
   };
   return kinds;
 }

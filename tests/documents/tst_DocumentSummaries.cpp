@@ -109,10 +109,10 @@ QList<QStringList> PageLines(const QString& pdf) {
   }
   return pages;
 }
-}  // namespace
 
 // The summaries of receipts and invoices by month, quarter and year: what they list, their exact
-// totals, the documents left out, a failed read, the find, the help and the printout.
+// totals, the documents left out, a failed read, the find, the help and the printout. Kept to this
+// file: the program's own DocumentSummaries bears the same name.
 class DocumentSummaries : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
@@ -642,6 +642,7 @@ class DocumentSummaries : public QObject {
     QCOMPARE(env->ui.modalsShown, windows);
   }
 };
+}  // namespace
 
 VELONTRA_TEST(DocumentSummaries)
 #include "tst_DocumentSummaries.moc"

@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
+#include <cstring>
+#include <new>
 
 #include "common/ListWindow.h"
 #include "documents/DocumentEditor.h"
@@ -20,6 +22,31 @@ QByteArray Invoice(const QByteArray& number, const QByteArray& paid) {
   if (paid.isEmpty()) r.replace(4833, 3, QByteArray(3, '\0'));
   return r;
 }
+
+using Opener = DocumentSummaries::Opener;
+void NoWindow(QWidget*) {}
+
+// The summaries as a kind's class leaves them when it names only some of their windows: the
+// others as the type starts them, in memory that held something else before.
+DocumentSummaries NamingOnly(const QList<Opener DocumentSummaries::*>& named) {
+  alignas(DocumentSummaries) unsigned char memory[sizeof(DocumentSummaries)];
+  std::memset(memory, 0xA5, sizeof memory);
+  auto* summaries = new (memory) DocumentSummaries;
+  for (Opener DocumentSummaries::*window : named) summaries->*window = &NoWindow;
+  return *summaries;
+}
+
+// An editor of a kind given its summaries, as a kind's class builds one.
+class KindEditor : public DocumentEditor {
+ public:
+  KindEditor(const DocumentKind& kind, const DocumentSummaries& summaries) : DocumentEditor(kind, summaries) {}
+  void cmdTrovaClick() override {}
+  void cmdSospeseClick() override {}
+  void cmdEsportaClick() override {}
+
+ protected:
+  void openPrint() override {}
+};
 }  // namespace
 
 // The invoice editor: the rows of the document kinds, an invoice as the file holds it, the
@@ -84,6 +111,35 @@ class InvoiceEditor : public QObject {
     for (const char* c : kind->ownCommands) ownActual << c;
     QCOMPARE(ownActual, own);
     QVERIFY(kind->tools);
+  }
+
+  // A kind whose bar lists the summaries but whose class leaves out a window is refused as the
+  // editor is built, naming the first command left without one.
+  void aListedSummaryWithoutItsWindowIsRefused_data() {
+    QTest::addColumn<const DocumentKind*>("kind");
+    QTest::addColumn<QList<Opener DocumentSummaries::*>>("named");
+    QTest::addColumn<QString>("refused");  // empty: the editor is built
+    const auto monthly = &DocumentSummaries::monthly, quarterly = &DocumentSummaries::quarterly,
+               annual = &DocumentSummaries::annual;
+    for (const auto& [name, kind] : {std::pair{"ricevute", &kReceiptKind}, std::pair{"fatture", &kInvoiceKind}}) {
+      QTest::addRow("%s, none", name) << kind << QList<Opener DocumentSummaries::*>{} << "cmdRiepMensile";
+      QTest::addRow("%s, no monthly", name) << kind << QList{quarterly, annual} << "cmdRiepMensile";
+      QTest::addRow("%s, no quarterly", name) << kind << QList{monthly, annual} << "cmdRiepTrimestrale";
+      QTest::addRow("%s, no annual", name) << kind << QList{monthly, quarterly} << "cmdRiepAnnuale";
+      QTest::addRow("%s, all three", name) << kind << QList{monthly, quarterly, annual} << "";
+    }
+  }
+  void aListedSummaryWithoutItsWindowIsRefused() {
+    QFETCH(const DocumentKind*, kind);
+    QFETCH(QList<Opener DocumentSummaries::*>, named);
+    QFETCH(QString, refused);
+    QString error;
+    try {
+      KindEditor editor(*kind, NamingOnly(named));
+    } catch (const std::logic_error& e) {
+      error = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(error, refused.isEmpty() ? QString() : "no window for " + refused);
   }
 
   // New on an empty folder, then an invoice typed, saved, read back and saved again: the file

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "common/FileFaults.h"
+#include "common/Fonts.h"
 #include "tests/documents/DocumentFixtures.h"
 #include "tests/support/TestMain.h"
 
@@ -199,11 +200,33 @@ class QuoteEditorWindow : public QObject {
     }
     for (const char* total : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente"})
       QCOMPARE(Control(w, total)->palette().color(QPalette::Window), look.totals);
-    QCOMPARE(Control(w, "txtTotFattura")->palette().color(QPalette::Window), look.rowAmounts);
+    QVERIFY(Control<QLabel>(w, "txtTotFattura")->autoFillBackground());
+    QCOMPARE(Control(w, "txtTotFattura")->palette().color(QPalette::Window), look.documentTotal);
     QCOMPARE(Control(w, "capTotFattura")->palette().color(QPalette::WindowText), look.totalCaption);
     QCOMPARE(text("capTotFattura"), CurrentKind().totalCaption);
+    QVERIFY(Control(w, "panStato")->autoFillBackground());
     QCOMPARE(Control(w, "panStato")->palette().color(QPalette::Window), look.strip);
-    QCOMPARE(Control(w, "panInfo")->palette().color(QPalette::WindowText), QColor(Qt::white));
+    auto* hints = Control<QLabel>(w, "panInfo");
+    QCOMPARE(hints->palette().color(QPalette::WindowText), look.hints);
+    QCOMPARE(hints->font().family(), Fonts::tahoma(12).family());
+    QCOMPARE(hints->font().pixelSize(), 12);
+  }
+
+  // The card with two rows calculated, for the eye: quote-card.png, receipt-card.png,
+  // invoice-card.png.
+  void screenshot() {
+    if (qEnvironmentVariableIsEmpty("VELONTRA_SHOTS")) QSKIP("set VELONTRA_SHOTS to a folder to save the picture");
+    w = OpenDocuments();
+    for (const auto& [control, value] : QList<QPair<QString, QString>>{
+             {"txtDitta", "Termo Srl"}, {"txtCliente", "Bianchi Srl"}, {"txtQuant01", "2"}, {"txtCodice01", "VT-100"},
+             {"txtDesc01", "Valvola termostatica"}, {"txtPrezzo01", "10,50"}, {"txtQuant02", "1"},
+             {"txtCodice02", "MAN-01"}, {"txtDesc02", "Manutenzione caldaia"}, {"txtPrezzo02", "100"},
+             {"txtPercIva", "22"}})
+      set(control, value);
+    click("cmdCalcola");
+    QFETCH_GLOBAL(int, documentKind);
+    const QString name = QStringList{"quote", "receipt", "invoice"}[documentKind];
+    QVERIFY(w->grab().save(qEnvironmentVariable("VELONTRA_SHOTS") + "/" + name + "-card.png"));
   }
 
   // A command writes its hint; the background empties the line; fields, captions and the

@@ -15,12 +15,17 @@ QString ToolOutput(const QString& program, const QStringList& args) {
 QString PdfLayoutText(const QString& file) { return ToolOutput("pdftotext", {"-layout", file, "-"}); }
 
 QList<PdfWord> PdfWords(const QString& file) {
-  static const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  static const QRegularExpression item(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   QList<PdfWord> words;
+  int page = 0;
   const QString html = ToolOutput("pdftotext", {"-bbox", file, "-"});
-  for (auto it = word.globalMatch(html); it.hasNext();) {
+  for (auto it = item.globalMatch(html); it.hasNext();) {
     const auto m = it.next();
+    if (m.capturedStart(1) < 0) {
+      ++page;
+      continue;
+    }
     QString text = m.captured(5);
     text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
     // The fonts' ligatures (fi, fl...) read back as their letters.
@@ -28,7 +33,7 @@ QList<PdfWord> PdfWords(const QString& file) {
       if (text[i].unicode() >= 0xFB00 && text[i].unicode() <= 0xFB06)
         text.replace(i, 1, QString(text[i]).normalized(QString::NormalizationForm_KC));
     words.append({m.captured(1).toDouble(), m.captured(2).toDouble(), text, m.captured(3).toDouble(),
-                  m.captured(4).toDouble()});
+                  m.captured(4).toDouble(), page});
   }
   return words;
 }

@@ -12,13 +12,15 @@ QString ToolOutput(const QString& program, const QStringList& args);
 // The text of a PDF, laid out as on the page; pages are separated by form feeds.
 QString PdfLayoutText(const QString& file);
 
-// One printed word with the top-left corner of its box, in points, and its right and bottom edges.
+// One printed word with the top-left corner of its box, in points, its right and bottom edges and
+// its page, counted from 1.
 struct PdfWord {
   double x;
   double y;
   QString text;
   double right = 0;
   double bottom = 0;
+  int page = 0;
 };
 
 // Every word of a PDF, in the order the file gives them, entities decoded.
