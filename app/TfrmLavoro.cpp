@@ -6,6 +6,7 @@
 #include "app/TfrmGuida.h"
 #include "common/Controls.h"
 #include "common/DataFolder.h"
+#include "common/FieldEvents.h"
 #include "common/FieldTable.h"
 #include "common/Fonts.h"
 #include "common/ImageControls.h"
@@ -117,7 +118,7 @@ void TfrmLavoro::FormShow() {
   const QString year = Ui().today().toString(QStringLiteral("yyyy"));
   for (const ReportBlock& b : kBlocks)
     control<QLineEdit>(QStringLiteral("txtAllegato") + QLatin1String(b.block))->setText(year);
-  control<QLineEdit>(QStringLiteral("txtAllegatoII"))->setFocus();
+  FocusFigure(control<QLineEdit>(QStringLiteral("txtAllegatoII")));
 }
 
 void TfrmLavoro::btnAllegatoClick(const QString& block) {
@@ -125,7 +126,7 @@ void TfrmLavoro::btnAllegatoClick(const QString& block) {
   QLineEdit* field = control<QLineEdit>(QStringLiteral("txtAllegato") + block);
   if (!isYear(field->text())) {
     ShowWarning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
-    field->setFocus();
+    FocusFigure(field);
     return;
   }
   const QString year = TrimText(field->text());

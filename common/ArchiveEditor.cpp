@@ -240,16 +240,19 @@ Record ArchiveEditor::cardRecord() const {
 void ArchiveEditor::loadRecord(const Record& record, int position) {
   LoadRecordIntoCard(this, record, controlNames());
   setPosition(position);
+  cardLoaded();
 }
 
 void ArchiveEditor::copyRecord(const Record& record, const CardLoadKeeps& keep) {
   LoadRecordIntoCard(this, record, controlNames(), keep);
+  cardLoaded();
 }
 
 void ArchiveEditor::loadAt(RecordFile& file, int index) {
   file.seek(index);
   const Record r(layout_, file.read());
   LoadRecordIntoCard(this, r, controlNames());
+  cardLoaded();
 }
 
 int ArchiveEditor::shownPosition() const {

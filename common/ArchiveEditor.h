@@ -130,6 +130,8 @@ class ArchiveEditor : public SectionForm {
   virtual void clearForDuplicate() {}
   // Makes a field that Save refuses visible before it gets the focus.
   virtual void revealField(QWidget* /*field*/) {}
+  // A record was loaded or copied into the card at the user's asking: an arrow, a pick, an import.
+  virtual void cardLoaded() {}
   // The look of an editor with a command bar: a vertical gradient from `top` to white behind it,
   // the status strip in `status` with text in `statusText` reading that a new card is ready,
   // Verdana on the card with bold fields, and the buttons acting as pictures: a hand cursor and no

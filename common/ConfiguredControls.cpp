@@ -13,25 +13,38 @@
 #include "common/UiServices.h"
 
 namespace {
-// The window's record of a show whose read of the section failed: the texts its controls held
-// right after that show. It is the window's, not the table's: several windows share one table.
+// After a show whose read of the section failed, the window holds the names of the controls the
+// user changed since then; after a show that read it, nothing. It is the window's state, not the
+// table's: several windows share one table.
 QByteArray UnreadMark(const char* section) { return QByteArrayLiteral("unreadConfiguration:") + section; }
-}  // namespace
 
-QStringList ConfiguredControls::texts(QWidget* window) const {
-  QStringList texts;
-  for (const ConfiguredKey& k : keys_) texts << FieldText(Control(window, QString::fromLatin1(k.control)));
-  return texts;
+void NoteChange(QWidget* window, const char* section, const QString& control) {
+  const QVariant unread = window->property(UnreadMark(section));
+  if (!unread.isValid()) return;
+  QStringList changed = unread.toStringList();
+  if (changed.contains(control)) return;
+  changed << control;
+  window->setProperty(UnreadMark(section), changed);
 }
+}  // namespace
 
 void ConfiguredControls::fill(QWidget* window) const {
   const QString section = QString::fromUtf8(section_);
+  // The user's changes are watched from the first show on, once for each control.
+  const QByteArray watched = QByteArrayLiteral("watchedConfiguration:") + section_;
+  if (!window->property(watched).isValid()) {
+    window->setProperty(watched, true);
+    for (const ConfiguredKey& k : keys_) {
+      const QString name = QString::fromLatin1(k.control);
+      OnUserEdit(Control(window, name), [window, section = section_, name] { NoteChange(window, section, name); });
+    }
+  }
   QStringList values;
   try {
     const IniFile ini = ConfigurationFile();
     for (const ConfiguredKey& k : keys_) values << ini.readString(section, QString::fromUtf8(k.key));
   } catch (const AccessError&) {
-    window->setProperty(UnreadMark(section_), texts(window));
+    window->setProperty(UnreadMark(section_), QStringList());
     ShowError(window, QString::fromUtf8(kUnexpectedErrorText));
     return;
   }
@@ -41,18 +54,30 @@ void ConfiguredControls::fill(QWidget* window) const {
 }
 
 void ConfiguredControls::store(QWidget* window) const {
-  // The controls still hold what they held before a failed read: written back, they would
-  // replace the block the user was never shown.
+  // After a failed read, a control the user left alone still holds what it held before that
+  // show, not what the file holds: written back, it would replace a key the user was never shown.
   const QVariant unread = window->property(UnreadMark(section_));
-  if (unread.isValid() && unread.toStringList() == texts(window)) return;
+  const QStringList changed = unread.toStringList();
   QList<QPair<QString, QString>> values;
-  for (const ConfiguredKey& k : keys_)
-    values.append({QString::fromUtf8(k.key), TrimText(FieldText(Control(window, QString::fromLatin1(k.control))))});
+  for (const ConfiguredKey& k : keys_) {
+    const QString control = QString::fromLatin1(k.control);
+    if (unread.isValid() && !changed.contains(control)) continue;
+    values.append({QString::fromUtf8(k.key), TrimText(FieldText(Control(window, control)))});
+  }
+  if (values.isEmpty()) return;
   try {
     ConfigurationFile().writeStrings(QString::fromUtf8(section_), values);
   } catch (const AccessError&) {
     ShowError(window, QString::fromUtf8(kUnexpectedErrorText));
   }
+}
+
+void ConfiguredControls::noteChanged(QWidget* window, const QStringList& controls) const {
+  if (!controls.isEmpty()) {
+    for (const QString& control : controls) NoteChange(window, section_, control);
+    return;
+  }
+  for (const ConfiguredKey& k : keys_) NoteChange(window, section_, QString::fromLatin1(k.control));
 }
 
 QStringList ConfiguredControls::fieldNames() const {

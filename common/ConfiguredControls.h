@@ -20,14 +20,19 @@ class ConfiguredControls {
       : section_(section), keys_(keys) {}
 
   // Sets each control to its key's value, all read from one reading of the file. When the file
-  // cannot be read the controls keep their texts, the user is told, and the window remembers
-  // what they showed, until a later fill reads the file.
+  // cannot be read the controls keep their texts, the user is told, and the window starts
+  // noting which controls the user changes, until a later fill reads the file.
   void fill(QWidget* window) const;
-  // Writes each control's trimmed text to its key, in one rewrite of the file. When it cannot be
-  // written the file stays as it was and the user is told. After a fill that could not read the
-  // file, only controls changed since then (typed, pasted, cleared, loaded) make it write the
-  // block; otherwise it writes nothing.
+  // Writes the controls' trimmed texts to their keys, in one rewrite of the file that reads it
+  // again first; when it cannot be written the file stays as it was and the user is told. After
+  // a fill that read the file, every key is written. After a fill that could not, only the keys
+  // of the controls the user changed since then: typed, pasted, cleared, or noted with
+  // noteChanged; every other key keeps what the file holds, and with none changed nothing is
+  // written. A text the program put in a control of its own accord (a calculated "0") is no change.
   void store(QWidget* window) const;
+  // Notes the program's writing of the named controls (all of the block when none are named) as
+  // the user's change: the block's clearing button, a record loaded or copied into the card.
+  void noteChanged(QWidget* window, const QStringList& controls = {}) const;
 
   std::span<const ConfiguredKey> keys() const { return keys_; }
   // The names of the controls, without their three-letter prefix: the record fields they show.
@@ -36,7 +41,4 @@ class ConfiguredControls {
  private:
   const char* section_;
   std::span<const ConfiguredKey> keys_;
-
-  // The controls' texts as they stand.
-  QStringList texts(QWidget* window) const;
 };

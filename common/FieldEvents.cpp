@@ -84,6 +84,11 @@ void SelectAllOnFirstClick(QWidget* control) {
   if (auto* box = qobject_cast<QLineEdit*>(control)) box->installEventFilter(new FirstClickSelection(box));
 }
 
+void FocusFigure(QLineEdit* box) {
+  box->setFocus();
+  box->selectAll();
+}
+
 void AttachHooks(QWidget* control, FieldHooks hooks) {
   control->installEventFilter(new HookFilter(std::move(hooks), control));
 }

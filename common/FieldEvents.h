@@ -7,6 +7,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 struct FieldHooks {
@@ -28,6 +29,10 @@ void AttachHooks(QWidget* control, FieldHooks hooks);
 // click, or a click after a key, places the cursor as usual. For an edit box; other controls are
 // left as they are.
 void SelectAllOnFirstClick(QWidget* control);
+// Gives a box that holds a figure the focus with its whole text selected, so that the first key
+// replaces the figure: a window opening on its preset year, a refused year given back. (Tab and
+// Enter select the text of the box they move to by themselves.)
+void FocusFigure(QLineEdit* box);
 
 // Enter is the Return key or the keypad's Enter.
 bool IsEnterKey(const QKeyEvent* event);

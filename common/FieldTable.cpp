@@ -82,6 +82,11 @@ void SetFieldText(QWidget* control, const QString& text) {
   }
 }
 
+void OnUserEdit(QWidget* control, std::function<void()> changed) {
+  if (QLineEdit* e = editorOf(control)) QObject::connect(e, &QLineEdit::textEdited, control, changed);
+  if (auto* c = qobject_cast<QComboBox*>(control)) QObject::connect(c, &QComboBox::activated, control, changed);
+}
+
 void MakeTypingCombo(QWidget* control) {
   auto* combo = qobject_cast<QComboBox*>(control);
   if (!combo) return;

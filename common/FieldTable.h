@@ -3,6 +3,7 @@
 // chain, key filter and typing rule. One mechanism hangs the glow, the chain, the filter, the
 // rule and the cut on every field of the table.
 #include <QString>
+#include <functional>
 #include <span>
 
 class QKeyEvent;
@@ -10,7 +11,11 @@ class QWidget;
 
 enum class KeyFilter {
   All,
-  Digits,       // 0-9 plus Backspace, Delete, Left and Right (an identifier: a VAT or card number)
+  // 0-9 plus Backspace, Delete, Left and Right, and nothing else: no selection of the text by
+  // the first click. For an identifier (a VAT or card number), whose digits are corrected in
+  // place, and for a box whose figure has a rule of its own (the article's quantities, the
+  // copies fields, the stock dialog). A new box that holds a figure takes FigureDigits.
+  Digits,
   // The same keys in a box that holds a figure (a number of days, a year): the first click into
   // it selects the figure, so that the first key replaces it, as in a box with an exit rule.
   FigureDigits,
@@ -53,6 +58,9 @@ struct FieldDesign {
 QString FieldText(const QWidget* control);
 // Replaces the text, keeping the caret where it was as far as the new text allows.
 void SetFieldText(QWidget* control, const QString& text);
+// Calls `changed` each time the user changes the text (a key, a paste, a cut, a drop, an undo, an
+// entry chosen from the list), never when the program sets it.
+void OnUserEdit(QWidget* control, std::function<void()> changed);
 
 // Prepares a drop-down list for typing: no completer, and what is typed never becomes an item.
 void MakeTypingCombo(QWidget* combo);

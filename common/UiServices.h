@@ -20,7 +20,8 @@ class UiServices {
 
   // Warnings, errors and notices offer OK and Annulla; questions Sì and No; plain messages OK.
   virtual MessageAnswer message(QWidget* parent, MessageKind kind, const QString& text) = 0;
-  // A text prompt; false when the user cancelled. value holds the default on entry.
+  // A text prompt; false when the user cancelled. value holds the default on entry; the first
+  // click into the prompt's box selects its text, so the first key replaces the default.
   virtual bool inputText(QWidget* parent, const QString& caption, const QString& prompt, QString& value) = 0;
   // The open-file dialog; the empty text when the user cancelled.
   virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,

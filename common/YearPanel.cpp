@@ -1,3 +1,4 @@
+#include "common/FieldEvents.h"
 #include "common/YearPanel.h"
 
 #include <QLineEdit>
@@ -46,7 +47,7 @@ std::optional<QString> TypedYear(QWidget* owner, QLineEdit* field) {
   const QString typed = field->text();
   if (typed.size() != 4 || !IsAllDigits(typed)) {
     ShowWarning(owner, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
-    field->setFocus();
+    FocusFigure(field);
     return std::nullopt;
   }
   return typed;

@@ -18,6 +18,7 @@
 #include "common/Controls.h"
 #include "common/DataFolder.h"
 #include "common/Errors.h"
+#include "common/FieldEvents.h"
 #include "common/Fonts.h"
 #include "common/Formats.h"
 #include "common/ImageControls.h"
@@ -503,8 +504,11 @@ void DocumentEditor::FormShow() {
   // On a failure the card is emptied all the same: no position of an earlier card may reach Save.
   kIssuingCompany.fill(this);
   ClearForm();
-  txtAnno->setFocus();
+  FocusFigure(txtAnno);
 }
+
+// The company block of a loaded document or an imported quote is the one the user chose.
+void DocumentEditor::cardLoaded() { kIssuingCompany.noteChanged(this); }
 
 void DocumentEditor::FormClose() {
   kIssuingCompany.store(this);
@@ -666,7 +670,10 @@ void DocumentEditor::impOggiClick() {
 }
 
 void DocumentEditor::btnCancDittaClick() {
-  for (int i = 0; i < kCompanyBlock; ++i) SetFieldText(control(QString::fromLatin1(kCompanyKeys[i].control)), QString());
+  QStringList cleared;
+  for (int i = 0; i < kCompanyBlock; ++i) cleared << QString::fromLatin1(kCompanyKeys[i].control);
+  for (const QString& name : cleared) SetFieldText(control(name), QString());
+  kIssuingCompany.noteChanged(this, cleared);
   control(QStringLiteral("txtDitta"))->setFocus();
 }
 

@@ -82,6 +82,7 @@ class DocumentEditor : public ArchiveEditor {
   // Save refuses figures that the record would cut and writes the date as dd/mm/yyyy.
   bool prepareSave() override;
   void revealField(QWidget* field) override;
+  void cardLoaded() override;
   // The kind's print window over this editor, shown modally and freed.
   virtual void openPrint() = 0;
 

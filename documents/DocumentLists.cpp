@@ -10,6 +10,7 @@
 #include "common/ArchiveEditor.h"
 #include "common/Controls.h"
 #include "common/DataFolder.h"
+#include "common/FieldEvents.h"
 #include "common/Fonts.h"
 #include "common/ImageControls.h"
 #include "common/TextRoutines.h"
@@ -130,7 +131,7 @@ void DocumentSearch::FormShow() {
   SearchWindow::FormShow();
   if (use_ != DocumentSearchUse::QuoteImport) return;
   txtAnno->setText(Ui().today().toString(QStringLiteral("yyyy")));
-  txtAnno->setFocus();
+  FocusFigure(txtAnno);
 }
 
 void DocumentSearch::btnApriClick() {

@@ -272,6 +272,9 @@ void ReportEditor::FormShow() {
   control(QStringLiteral("txtNumRapporto"))->setFocus();
 }
 
+// The maintainer firm of a loaded report is the one the user chose.
+void ReportEditor::cardLoaded() { kMaintainer.noteChanged(this); }
+
 void ReportEditor::FormClose() {
   kMaintainer.store(this);
   ArchiveEditor::FormClose();
@@ -323,6 +326,7 @@ void ReportEditor::btnPartenzaClick() { stampTime("txtPartenza"); }
 
 void ReportEditor::btnCancDittaClick() {
   for (const QString& name : kMaintainer.fieldNames()) SetFieldText(control(QStringLiteral("txt") + name), QString());
+  kMaintainer.noteChanged(this);
   control(QStringLiteral("txtRagioneMan"))->setFocus();
 }
 

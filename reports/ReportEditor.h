@@ -93,6 +93,7 @@ class ReportEditor : public ArchiveEditor {
   // Keeps the maintainer firm in the configuration file and returns to the main menu.
   void FormClose() override;
   void revealField(QWidget* field) override;
+  void cardLoaded() override;
 
  private:
   void showSection(int section);

@@ -15,6 +15,7 @@
 #include "common/Controls.h"
 #include "common/DataFolder.h"
 #include "common/Errors.h"
+#include "common/FieldEvents.h"
 #include "common/FieldTable.h"
 #include "common/Fonts.h"
 #include "common/Formats.h"
@@ -363,7 +364,7 @@ void TfrmScadenzario::FormShow() {
   panAvvio->show();
   panContainer->hide();
   txtAnno->setText(YearText(Ui().today()));
-  txtAnno->setFocus();
+  FocusFigure(txtAnno);
   noticeCheck();
 }
 

@@ -9,6 +9,7 @@
 #include "common/Controls.h"
 #include "common/DataFolder.h"
 #include "common/Errors.h"
+#include "common/FieldEvents.h"
 #include "common/Fonts.h"
 #include "common/Hints.h"
 #include "common/ImageControls.h"
@@ -104,7 +105,7 @@ void IncomeChartWindow::FormShow() {
   ChartStats->clearPoints();
   panContainer->hide();
   panAvvio->show();
-  txtAnno->setFocus();
+  FocusFigure(txtAnno);
 }
 
 void IncomeChartWindow::showMonths(const std::array<QString, kMonths>& texts) {
@@ -125,7 +126,7 @@ void IncomeChartWindow::btnApriClick() {
   } catch (const AccessError&) {
     // No chart from an archive that could not be read whole; the year stays to try again.
     ShowWarning(this, QString::fromUtf8(kAccessFailureText));
-    txtAnno->setFocus();
+    FocusFigure(txtAnno);
     return;
   }
   const std::array<Decimal, kMonths> rounded = income.rounded();

@@ -42,8 +42,8 @@ QByteArray Configuration(const QString& section, const QString& key) {
 }  // namespace
 
 // A block of the configuration file that could not be read when its editor was shown is not
-// written back from the texts the editor kept: only what the user changed after that show makes
-// the close write the block. The state is each editor's own.
+// written back from the texts the editor kept: only the keys the user changed after that show
+// are written. The state is each editor's own.
 class UnreadSettings : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
@@ -88,15 +88,14 @@ class UnreadSettings : public QObject {
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.lastText(), kUnexpected);
     QCOMPARE(TextOf(Control(w, box)), QString());
-    if (!typed.isEmpty()) SetTextOf(Control(w, box), typed);
+    if (!typed.isEmpty()) QTest::keyClicks(Control(w, box), typed);
     w->close();
     QCOMPARE(env->ui.messages.size(), 1);
     if (typed.isEmpty()) {
       QCOMPARE(env->readFile("Velontra.ini"), ini);
     } else {
-      QCOMPARE(stored(section, key), typed);
-      QCOMPARE(stored(section, "Comune"), QString());  // the whole block, as the card shows it
-      QCOMPARE(stored("Altro", "Chiave"), QString("1"));
+      // The typed key alone: the others keep what the file holds, which the card never showed.
+      QCOMPARE(env->readFile("Velontra.ini"), QByteArray(ini).replace("=Caldo Sud Srl", "=" + typed.toLatin1()));
     }
   }
 

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -7,6 +9,21 @@
 #include "tests/support/CardDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
+
+namespace {
+// Types a year into the box that has the focus, Enter to the open button and Enter to press it,
+// with no click.
+void TypeAndOpen(const QString& year) {
+  QWidget* box = QApplication::focusWidget();
+  QVERIFY(box);
+  QTest::keyClicks(box, year);
+  QTest::keyClick(box, Qt::Key_Return);
+  QWidget* button = QApplication::focusWidget();
+  QVERIFY(qobject_cast<QPushButton*>(button));
+  QTest::keyClick(button, Qt::Key_Return);
+  QApplication::processEvents();
+}
+}  // namespace
 
 // The year boxes of the windows on yearly archives open on the current year. The first click
 // into one selects the year, so the year typed after it replaces it instead of joining it (and
@@ -51,6 +68,59 @@ class YearBoxes : public QObject {
     ClickAndType(field, typed);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
     QCOMPARE(field->text(), kept);
+  }
+
+  // A window that opens on a preset year opens with the year selected in the box that has the
+  // focus, the first time and again after another year was opened: the year typed with no click
+  // replaces it, and Enter, Enter opens that year's archive.
+  void theYearTypedIsTheYearOpened_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shownWith");  // the window that holds the archive opened
+    for (const char* w : {"frmScadenzario", "frmPreventivi", "frmRicevute", "frmFatture", "frmStatistiche",
+                          "frmStatisticheRic"})
+      QTest::newRow(w) << w << "txtAnno" << w;
+    QTest::newRow("frmLavoro") << "frmLavoro" << "txtAllegatoII" << "frmAllegatoII";
+  }
+  void theYearTypedIsTheYearOpened() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, shownWith);
+    QWidget* w = WindowSet::find(window);
+    QWidget* shown = WindowSet::find(shownWith);
+    for (const QString year : {"2015", "2014"}) {
+      ShowActive(w);
+      auto* field = Control<QLineEdit>(w, box);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+      QCOMPARE(field->selectedText(), QString("2026"));
+      TypeAndOpen(year);
+      QVERIFY2(Control<QLabel>(shown, "lblFile")->text().contains(year), qPrintable(year));
+      shown->close();
+      w->close();
+    }
+  }
+
+  // Tab, and Shift+Tab back from the button, select the year of the box they move to.
+  void tabSelectsTheYear_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("back");
+    QTest::newRow("the next year of the work-sheet menu") << "frmLavoro" << "btnAllegatoII" << "txtAllegatoIII" << false;
+    QTest::newRow("back from Apri") << "frmPreventivi" << "btnApri" << "txtAnno" << true;
+  }
+  void tabSelectsTheYear() {
+    QFETCH(QString, window);
+    QFETCH(QString, from);
+    QFETCH(QString, box);
+    QFETCH(bool, back);
+    QWidget* w = WindowSet::find(window);
+    ShowActive(w);
+    QWidget* start = Control(w, from);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), Control(w, box));
+    QCOMPARE(Control<QLineEdit>(w, box)->selectedText(), QString("2026"));
   }
 };
 

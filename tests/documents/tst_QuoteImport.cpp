@@ -169,6 +169,31 @@ class QuoteImport : public QObject {
     QVERIFY(!env->exists("2013.pre"));
   }
 
+  // Each opening of the import starts on this year, selected in the box with the focus: the
+  // year typed with no click replaces it, and Enter, Enter opens that year's quotes.
+  void theYearTypedIsTheYearOpened_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("receipts") << "frmRicevute";
+    QTest::newRow("invoices") << "frmFatture";
+  }
+  void theYearTypedIsTheYearOpened() {
+    QFETCH(QString, editor);
+    QWidget* w = OpenDocumentEditor(WindowSet::find(editor), "2014");
+    for (const QString year : {"2013", "2012"}) {
+      QString selected, file;
+      runImport(w, [&](SearchWindow* s) {
+        QCOMPARE(QApplication::focusWidget(), s->control("txtAnno"));
+        selected = s->control<QLineEdit>("txtAnno")->selectedText();
+        QTest::keyClicks(QApplication::focusWidget(), year);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        file = TextOf(s->control("lblFile"));
+      });
+      QCOMPARE(selected, QString("2014"));
+      QCOMPARE(file, env->path(year + ".pre"));
+    }
+  }
+
   // A year that is not four digits, typed short or pasted, is refused: the warning, the year page
   // with the focus, no path and no file.
   void aYearOfOtherThanFourDigitsIsRefused_data() {

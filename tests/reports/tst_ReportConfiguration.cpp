@@ -161,13 +161,65 @@ class ReportConfiguration : public QObject {
     QCOMPARE(text("txtNumRapporto"), QString());
 
     // A firm typed after the failed read is to be written: the close tries, and says so.
-    set("txtRagioneMan", "Caldo Nord");
+    QTest::keyClicks(Control(w, "txtRagioneMan"), " Nord");
     w->close();
     QCOMPARE(env->ui.messages.size(), 3);
     QCOMPARE(env->ui.lastText(), kUnexpected);
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!w->isVisible());
     QVERIFY(QFileInfo(env->path("Velontra.ini")).isDir());
+  }
+
+  // The firm could not be read at the show but can by the close: the close writes the keys of
+  // the boxes the user changed, typed, cleared by the block's button or loaded with a record,
+  // and leaves every other key as the file holds it; a report made and saved without touching
+  // the firm leaves the file byte for byte.
+  void anUnreadFirmKeepsWhatTheUserLeftAlone_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray block = "[Impresa Manutentrice]\r\nRagione Sociale=Caldo Sud Srl\r\nComune=Forl\xEC\r\n"
+                             "Provincia=FC\r\nPartita Iva=01234567890\r\nIndirizzo=Via Emilia\r\nNumero Civico=12\r\n";
+    const QByteArray around[] = {"[Ditta Emittente]\r\nRagione=Termoidraulica Rossi\r\n",
+                                 "[Numerazione Allegati II]\r\nInizio=7\r\n"};
+    const auto file = [&](const QByteArray& firm) { return around[0] + firm + around[1]; };
+    QTest::newRow("a report saved") << "save" << file(block);
+    QTest::newRow("the number typed") << "type" << file(QByteArray(block).replace("Civico=12", "Civico=12B"));
+    QTest::newRow("the block cleared")
+        << "clear"
+        << file("[Impresa Manutentrice]\r\nRagione Sociale=\r\nComune=\r\nProvincia=\r\nPartita Iva=\r\n"
+                "Indirizzo=\r\nNumero Civico=\r\n");
+    QTest::newRow("a report loaded")
+        << "load"
+        << file("[Impresa Manutentrice]\r\nRagione Sociale=Altra\r\nComune=Rimini\r\nProvincia=\r\n"
+                "Partita Iva=\r\nIndirizzo=\r\nNumero Civico=\r\n");
+  }
+  void anUnreadFirmKeepsWhatTheUserLeftAlone() {
+    QFETCH(QString, change);
+    QFETCH(QByteArray, written);
+    env->writeFile("Velontra.ini", kIni);
+    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    env->writeFile(ArchiveName(f), ReportRecordBytes(f, {{"txtCognomeResp", "Rossi"},
+                                                         {"txtRagioneMan", "Altra"},
+                                                         {"txtComuneMan", "Rimini"}}));
+    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
+    w = OpenReport(*env, "AllegatoII");
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(text("txtRagioneMan"), QString());
+    if (change == "save") {
+      ClickCommand(w, "cmdNuovo");
+      set("txtCognomeResp", "Bianchi");
+      ClickCommand(w, "cmdSalva");
+      QCOMPARE(env->ui.lastText(), kInserted);
+    } else if (change == "type") {
+      QTest::keyClicks(Control(w, "txtNumMan"), "12B");
+    } else if (change == "clear") {
+      QTest::mouseClick(Control<QPushButton>(w, "btnCancDitta"), Qt::LeftButton);
+    } else {
+      ClickCommand(w, "cmdPrimo");
+      QCOMPARE(text("txtRagioneMan"), QString("Altra"));
+    }
+    w->close();
+    QCOMPARE(env->readFile("Velontra.ini"), written);
   }
 
   // A write that fails leaves the file as it was, says so, and the editor still closes.

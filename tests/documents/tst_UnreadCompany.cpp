@@ -1,0 +1,170 @@
+#include <QTest>
+
+#include "common/FileFaults.h"
+#include "tests/documents/DocumentFixtures.h"
+#include "tests/support/TestMain.h"
+
+namespace {
+// The issuing company as the file holds it, between two sections of others.
+const QByteArray kConfiguration =
+    "[Altro]\r\nChiave=1\r\n"
+    "[Ditta Emittente]\r\nNome=Termo Srl\r\nIndirizzo=Via Roma 1\r\nCAP=47521\r\nComune=Cesena\r\nProvincia=FC\r\n"
+    "Partita IVA=01234567890\r\nCodice Fiscale=01234567890\r\nCampo Libero 1=Tel. 0547 1\r\nCampo Libero 2=\r\n"
+    "Pagamento=30 gg\r\nBanca Appoggio=Banca Romagna\r\nIban=IT60X0542811101000000123456\r\nAliquota Iva=21\r\n"
+    "[Numerazione Preventivi]\r\nInizio=1\r\n";
+
+QByteArray Replaced(QByteArray ini, const QList<QPair<QByteArray, QByteArray>>& lines) {
+  for (const auto& [from, to] : lines) {
+    if (!ini.contains("\n" + from + "\r")) qFatal("no line %s", from.constData());
+    ini.replace("\n" + from + "\r", "\n" + to + "\r");
+  }
+  return ini;
+}
+}  // namespace
+
+// The issuing company could not be read when the editor was shown, and can be read again by the
+// time it closes: the close writes only the keys whose boxes the user changed, so a block the
+// user was never shown is not replaced by the empty boxes, nor the rate by the "0" that the
+// calculation writes into an empty rate.
+class UnreadCompany : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestEnv> env;
+  QWidget* w = nullptr;
+
+  void set(const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
+  // Opens the kind's editor on 2014, the company's read failing at the show.
+  void openUnread() {
+    env->writeFile("Velontra.ini", kConfiguration);
+    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
+    w = OpenDocuments();
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastText(), kUnexpected);
+    QCOMPARE(TextOf(Control(w, "txtDitta")), QString());
+    QCOMPARE(TextOf(Control(w, "txtPercIva")), QString());
+    env->ui.messages.clear();
+  }
+  // New and one row of 1 x 10,00 for a client.
+  void newDocument() {
+    ClickCommand(w, "cmdNuovo");
+    set("txtCliente", "Bianchi");
+    set("txtQuant01", "1");
+    set("txtPrezzo01", "10,00");
+  }
+  void typeInto(const QString& box, const QString& keys) {
+    QWidget* field = Control(w, box);
+    field->setFocus();
+    QTest::keyClicks(field, keys);
+  }
+
+ private slots:
+  void initTestCase_data() { AddDocumentKinds(); }
+  void init() {
+    env = std::make_unique<TestEnv>();
+    env->createWindows();
+    env->ui.clock = QDateTime(QDate(2014, 3, 9), QTime(11, 0));
+  }
+  void cleanup() { env.reset(); }
+
+  // Calculated, saved or printed with the rate the calculation made "0", the document leaves
+  // the file byte for byte.
+  void theCommandsWriteNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Calcola") << "cmdCalcola";
+    QTest::newRow("Salva") << "cmdSalva";
+    QTest::newRow("Stampa") << "cmdStampa";
+  }
+  void theCommandsWriteNothing() {
+    QFETCH(QString, command);
+    openUnread();
+    newDocument();
+    ClickCommand(w, command);
+    QCOMPARE(TextOf(Control(w, "txtPercIva")), QString("0"));
+    QCOMPARE(TextOf(Control(w, "txtTotFattura")), QString("10,00"));
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), kConfiguration);
+    for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
+  }
+
+  // What the user typed, and only that, is written; everything else stays as the file holds it.
+  void onlyTheTypedKeysAreWritten_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("the rate") << "txtPercIva" << "22" << QByteArray("Aliquota Iva=21") << QByteArray("Aliquota Iva=22");
+    QTest::newRow("the company") << "txtDitta" << "Idraulica Rossi" << QByteArray("Nome=Termo Srl")
+                                 << QByteArray("Nome=Idraulica Rossi");
+  }
+  void onlyTheTypedKeysAreWritten() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, written);
+    openUnread();
+    newDocument();
+    typeInto(box, typed);
+    ClickCommand(w, "cmdCalcola");
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), Replaced(kConfiguration, {{line, written}}));
+  }
+
+  // The block's clearing button empties the company proper, which is then written empty; the
+  // terms and the rate stay as the file holds them.
+  void theClearingButtonWritesTheBlockItEmptied() {
+    openUnread();
+    ClickCommand(w, "btnCancDitta");
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"),
+             Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome="},
+                                       {"Indirizzo=Via Roma 1", "Indirizzo="},
+                                       {"CAP=47521", "CAP="},
+                                       {"Comune=Cesena", "Comune="},
+                                       {"Provincia=FC", "Provincia="},
+                                       {"Partita IVA=01234567890", "Partita IVA="},
+                                       {"Codice Fiscale=01234567890", "Codice Fiscale="},
+                                       {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="}}));
+  }
+
+  // A document loaded from the archive brings its own company, which is written whole.
+  void aLoadedDocumentWritesItsCompany() {
+    env->writeFile(Archive(), DocumentBytes({{"txtNumFatt", "7"},
+                                             {"txtData", "01/02/2014"},
+                                             {"txtCliente", "Verdi"},
+                                             {"txtDitta", "Clima Nord"},
+                                             {"txtCittaDitta", "Forli"},
+                                             {"txtPagamento", "60 gg"},
+                                             {"txtPercIva", "10"}}));
+    openUnread();
+    ClickCommand(w, "cmdPrimo");
+    QCOMPARE(TextOf(Control(w, "txtDitta")), QString("Clima Nord"));
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"),
+             Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome=Clima Nord"},
+                                       {"Indirizzo=Via Roma 1", "Indirizzo="},
+                                       {"CAP=47521", "CAP="},
+                                       {"Comune=Cesena", "Comune=Forli"},
+                                       {"Provincia=FC", "Provincia="},
+                                       {"Partita IVA=01234567890", "Partita IVA="},
+                                       {"Codice Fiscale=01234567890", "Codice Fiscale="},
+                                       {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="},
+                                       {"Pagamento=30 gg", "Pagamento=60 gg"},
+                                       {"Banca Appoggio=Banca Romagna", "Banca Appoggio="},
+                                       {"Iban=IT60X0542811101000000123456", "Iban="},
+                                       {"Aliquota Iva=21", "Aliquota Iva=10"}}));
+  }
+
+  // Read at the show, the block is written whole at the close, as the card shows it.
+  void aBlockReadIsWrittenWhole() {
+    env->writeFile("Velontra.ini", kConfiguration);
+    w = OpenDocuments();
+    set("txtDitta", "Clima Nord");
+    set("txtIban", QString());
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"),
+             Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome=Clima Nord"},
+                                       {"Iban=IT60X0542811101000000123456", "Iban="}}));
+  }
+};
+
+VELONTRA_TEST(UnreadCompany)
+#include "tst_UnreadCompany.moc"
