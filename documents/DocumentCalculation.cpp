@@ -25,18 +25,27 @@ CalculationFault faultOf(const NumberReading& r) {
 }
 
 QString cell(const char* stem, int row) { return QLatin1String(stem) + RowSuffix(row); }
+
+// A length byte, then the figure: every amount and total has the same room.
+static_assert(OffsetOf(kDocumentRecord, "Importo02") - OffsetOf(kDocumentRecord, "Importo01") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "Note") - OffsetOf(kDocumentRecord, "TotFattura") == kFigureCapacity + 1);
 }  // namespace
 
 std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
-  // The amount of each row that counts; nothing for a row without quantity and price.
+  // The amount of each row that counts, and its text; nothing for a row without quantity and price.
   std::array<std::optional<Decimal>, kDocumentRows> amounts;
+  std::array<QString, kDocumentRows> amountTexts;
   auto stop = [&t](UnreadableCell at) {
     for (QString& total : t.totals) total.clear();
     return std::optional<UnreadableCell>(std::move(at));
   };
   for (int r = 0; r < kDocumentRows; ++r) {
     const DocumentRowTexts& row = t.rows[r];
-    if (TrimText(row.quantity).isEmpty() && TrimText(row.price).isEmpty()) continue;
+    if (TrimText(row.quantity).isEmpty() && TrimText(row.price).isEmpty()) {
+      if (ReadNumber(row.discount).status == NumberStatus::TooLarge)
+        return stop({cell("txtPercSconto", r + 1), r + 1, CalculationFault::TooLarge});
+      continue;
+    }
     // Read in the order discount, price, quantity: the first that fails is the one named.
     const NumberReading discount = cellValue(row.discount, Decimal());
     if (discount.status != NumberStatus::Number) return stop({cell("txtPercSconto", r + 1), r + 1, faultOf(discount)});
@@ -50,6 +59,7 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
     } catch (const DecimalError&) {
       return stop({cell("txtPrezzo", r + 1), r + 1, CalculationFault::TooLarge});
     }
+    amountTexts[r] = PadMoneyText(NumberToText(*amounts[r]));
   }
   const NumberReading rate = cellValue(t.rate, Decimal());
   if (rate.status != NumberStatus::Number) return stop({QStringLiteral("txtPercIva"), 0, faultOf(rate)});
@@ -65,34 +75,37 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
       return stop({QString(), 0, CalculationFault::TooLarge});
     }
   }
-  Decimal totals[5];
+  std::array<QString, 5> totals;
   try {
     taxable = RoundToDecimals(taxable, 2);
     exempt = RoundToDecimals(exempt, 2);
     tax = RoundToDecimals(taxable * rate.value * kHundredth, 2);
     const Decimal withTax = taxable + tax;
-    totals[0] = taxable;
-    totals[1] = tax;
-    totals[2] = withTax;
-    totals[3] = exempt;
-    totals[4] = withTax + exempt;
+    const Decimal values[] = {taxable, tax, withTax, exempt, withTax + exempt};
+    for (int i = 0; i < 5; ++i) totals[i] = AmountText(values[i]);
   } catch (const DecimalError&) {
     return stop({QString(), 0, CalculationFault::TooLarge});
   }
+  // Everything computes; what the record would cut is refused, the rows first.
+  for (int r = 0; r < kDocumentRows; ++r) {
+    if (amountTexts[r].size() <= kFigureCapacity) continue;
+    // Its old amount would stand there as if it were this one.
+    t.rows[r].amount.clear();
+    return stop({cell("txtQuant", r + 1), r + 1, CalculationFault::TooLongToStore});
+  }
+  for (const QString& total : totals)
+    if (total.size() > kFigureCapacity) return stop({QString(), 0, CalculationFault::TooLongToStore});
 
   // Everything was read: now the card changes.
   for (int r = 0; r < kDocumentRows; ++r) {
     DocumentRowTexts& row = t.rows[r];
-    if (!amounts[r]) {
-      row.amount.clear();
-      continue;
-    }
+    row.amount = amountTexts[r];
+    if (!amounts[r]) continue;
     if (TrimText(row.quantity).isEmpty()) row.quantity = QStringLiteral("1");
     if (TrimText(row.price).isEmpty()) row.price = QStringLiteral("0,00");
-    row.amount = PadMoneyText(NumberToText(*amounts[r]));
   }
   if (TrimText(t.rate).isEmpty()) t.rate = QStringLiteral("0");
-  for (int i = 0; i < 5; ++i) t.totals[i] = AmountText(totals[i]);
+  t.totals = totals;
   return std::nullopt;
 }
 

@@ -10,9 +10,16 @@
 // total are rounded to the cent, the tax is the taxable total times the rate, rounded to the
 // cent, and the totals with tax are sums of those rounded figures, so every total adds up.
 //
+// A row with neither still holds its discount: a number there too large to hold stops the
+// calculation as it would in a row that counts, for stored or printed it would look like any other
+// discount. Anything else in it is not read.
+//
 // Every text the calculation needs is read before anything is written: at the first text that
 // is no number or a number too large to hold, or the first figure past what an exact decimal
-// holds, it writes nothing and only empties the totals.
+// holds, it writes nothing and only empties the totals. When everything computes, every amount
+// and total must still fit the record's field: the first one longer than kFigureCapacity, which
+// the record would cut into another number, is refused the same way, the rows before the totals,
+// and a row's amount refused is emptied too.
 #include <QString>
 #include <array>
 #include <optional>
@@ -41,14 +48,19 @@ struct DocumentTexts {
 inline constexpr const char* kTotalLabels[] = {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
                                                "txtTotFattura"};
 
+// The characters of a row's amount and of each total in the record.
+inline constexpr int kFigureCapacity = 10;
+
 // Why a calculation stopped.
 enum class CalculationFault {
   NotANumber,  // a cell holds no number
   TooLarge,    // a cell's number, the figures of a row, or the totals, are past what an exact decimal holds
+  TooLongToStore,  // a row's amount, or a total, is longer than kFigureCapacity
 };
 
 // Where the calculation stopped: the cell's control (none for totals too large, even when only the
-// sum of rows that each fit is) and its row (1 to 30; 0 for the VAT rate and the totals), and why.
+// sum of rows that each fit is; the row's quantity for its amount too long to store) and its row
+// (1 to 30; 0 for the VAT rate and the totals), and why.
 struct UnreadableCell {
   QString control;
   int row;

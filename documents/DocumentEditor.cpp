@@ -1,6 +1,8 @@
 #include "documents/DocumentEditor.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,7 +161,6 @@ constexpr RowCell kRowCells[] = {
     {"txtPrezzo", 10, "txtPercSconto", DocumentPriceExit},
     {"txtPercSconto", 6, "chkEs", DocumentNumberExit},
 };
-constexpr int kFigureCapacity = 10;  // of a row amount and of each total
 
 constexpr HintDesign kSharedHints[] = {
     {"cmdCalcola", "Effettua il calcolo dei totali."},
@@ -180,6 +181,34 @@ QString pageName(int page) { return QStringLiteral("grpPage%1").arg(page + 1, 2,
 QString forwardArrow(int page) { return QStringLiteral("imgAvanti_") + QLatin1Char(kPageLetters[page]); }
 QString backArrow(int page) { return QStringLiteral("imgIndietro_") + QLatin1Char(kPageLetters[page]); }
 QString rowCell(const char* stem, int row) { return QLatin1String(stem) + RowSuffix(row); }
+
+// The width of the widest figure of kFigureCapacity characters, positive or negative, in the
+// font's widest digit: its advance or its ink, whichever is wider, in fractions of a pixel, since
+// a rounded width hides an edge cut off.
+qreal widestFigure(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  QChar digit = u'0';
+  for (char16_t d = u'1'; d <= u'9'; ++d)
+    if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(digit)) digit = QChar(d);
+  const QString digits(kFigureCapacity - 1, digit);
+  qreal widest = 0;
+  for (const QString& figure : {digits.left(kFigureCapacity - 3) + QLatin1Char(',') + digits.left(2),
+                                QLatin1Char('-') + digits.left(kFigureCapacity - 4) + QLatin1Char(',') + digits.left(2)})
+    widest = qMax(widest, qMax(metrics.horizontalAdvance(figure), metrics.tightBoundingRect(figure).width()));
+  return widest;
+}
+
+// A figure box keeps its font while the widest figure the record holds fits it, and takes a smaller
+// one otherwise: a figure cut at the box's edge would read as another number.
+void keepFiguresWhole(QLabel* box) {
+  const int room = box->contentsRect().width();
+  QFont font = box->font();
+  if (widestFigure(font) <= room) return;
+  int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  do font.setPixelSize(--size);
+  while (size > 1 && widestFigure(font) > room);
+  box->setFont(font);
+}
 
 // A kind's tables, put together once from the shared ones and the kind's words; the editor
 // keeps referring to them.
@@ -421,6 +450,9 @@ void DocumentEditor::arrange() {
   totalCaption->setFont(Fonts::verdana(12, true));
   totalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetTextColor(totalCaption, QColor::fromRgba(look.totalCaption));
+  // Last, in the fonts the boxes end up with.
+  for (int r = 1; r <= kDocumentRows; ++r) keepFiguresWhole(control<QLabel>(rowCell("txtImporto", r)));
+  for (const char* name : kTotalLabels) keepFiguresWhole(control<QLabel>(QString::fromLatin1(name)));
 }
 
 void DocumentEditor::buildStartPanel() {
@@ -562,17 +594,27 @@ bool DocumentEditor::calculate(const QString& consequence) {
   const std::optional<UnreadableCell> failure = CalculateDocument(texts);
   WriteDocumentCard(this, texts);
   if (!failure) return true;
-  const bool tooLarge = failure->fault == CalculationFault::TooLarge;
+  const bool ofRow = failure->row > 0;
   QString what;
-  if (failure->row > 0)
-    what = tooLarge ? QStringLiteral("Attenzione: i valori della riga %1 sono troppo grandi per essere calcolati.")
-                    : QStringLiteral("Attenzione: la riga %1 contiene un valore non numerico.");
-  else if (failure->control.isEmpty())
-    what = QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere calcolati.");
-  else
-    what = QString::fromUtf8(tooLarge ? "Attenzione: l'aliquota IVA \u00e8 troppo grande per essere calcolata."
-                                      : "Attenzione: l'aliquota IVA indicata non \u00e8 un valore numerico.");
-  if (failure->row > 0) what = what.arg(failure->row);
+  switch (failure->fault) {
+    case CalculationFault::NotANumber:
+      what = ofRow ? QStringLiteral("Attenzione: la riga %1 contiene un valore non numerico.")
+                   : QString::fromUtf8("Attenzione: l'aliquota IVA indicata non \u00e8 un valore numerico.");
+      break;
+    case CalculationFault::TooLarge:
+      if (ofRow)
+        what = QStringLiteral("Attenzione: i valori della riga %1 sono troppo grandi per essere calcolati.");
+      else if (failure->control.isEmpty())
+        what = QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere calcolati.");
+      else
+        what = QString::fromUtf8("Attenzione: l'aliquota IVA \u00e8 troppo grande per essere calcolata.");
+      break;
+    case CalculationFault::TooLongToStore:
+      what = ofRow ? QString::fromUtf8("Attenzione: l'importo della riga %1 \u00e8 troppo grande per essere archiviato.")
+                   : QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere archiviati.");
+      break;
+  }
+  if (ofRow) what = what.arg(failure->row);
   refuseField(failure->control.isEmpty() ? nullptr : control(failure->control),
               what + QStringLiteral("\n\r\n\r") + consequence);
   return false;
@@ -602,7 +644,8 @@ bool DocumentEditor::prepareSave() {
 
 bool DocumentEditor::figuresFit(const QString& consequence) {
   const QString notSaved = QStringLiteral("\n\r\n\r") + consequence;
-  // A figure the record would cut is not stored or printed: cut, it would be another number.
+  // A figure the record would cut is not stored or printed: cut, it would be another number. The
+  // amounts and totals are the calculation's, which has just refused any too long to store.
   for (int r = 1; r <= kDocumentRows; ++r) {
     for (const RowCell& c : kRowCells) {
       if (!c.exit) continue;  // a text is cut on storing, as it was always cut in its cell
@@ -614,12 +657,6 @@ bool DocumentEditor::figuresFit(const QString& consequence) {
         return false;
       }
     }
-    if (TrimText(control<QLabel>(rowCell("txtImporto", r))->text()).size() > kFigureCapacity) {
-      refuseField(control(rowCell("txtQuant", r)),
-                  QString::fromUtf8("Attenzione: l'importo della riga %1 \u00e8 troppo grande per essere archiviato.")
-                          .arg(r) + notSaved);
-      return false;
-    }
   }
   // A rate read from the configuration file has never left its box, so was never cut there.
   QWidget* rate = control(QStringLiteral("txtPercIva"));
@@ -628,13 +665,6 @@ bool DocumentEditor::figuresFit(const QString& consequence) {
     refuseField(rate, QString::fromUtf8("Attenzione: l'aliquota IVA indicata \u00e8 troppo lunga per essere "
                                         "archiviata.") + notSaved);
     return false;
-  }
-  for (const char* total : kTotalLabels) {
-    if (TrimText(control<QLabel>(QString::fromLatin1(total))->text()).size() > kFigureCapacity) {
-      refuseField(nullptr, QStringLiteral("Attenzione: i totali del documento sono troppo grandi per essere "
-                                          "archiviati.") + notSaved);
-      return false;
-    }
   }
   return true;
 }

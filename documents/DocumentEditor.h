@@ -34,7 +34,8 @@ class DocumentEditor : public ArchiveEditor {
   void ClearForm();
   void btnApriClick();
   void cmdNuovoClick() override;
-  // The calculation: false, with a warning naming the cell, when a cell holds no number.
+  // The calculation: false, with a warning naming the cell, when a cell holds no number or a
+  // number too large, or an amount or total would not fit the record.
   bool cmdCalcolaClick();
   void cmdGuidaClick();
   void impClienteClick();
@@ -92,7 +93,8 @@ class DocumentEditor : public ArchiveEditor {
   void arrange();
   void wireCommands();
   bool calculate(const QString& consequence);
-  // False, with a warning ending in `consequence`, when a figure would not fit its field.
+  // False, with a warning ending in `consequence`, when a cell's figure or the rate would not fit
+  // its field; the amounts and totals are the calculation's to refuse.
   bool figuresFit(const QString& consequence);
   // Shows the page of a row's field and gives it the focus, then warns.
   void refuseField(QWidget* field, const QString& text);

@@ -12,6 +12,14 @@ DocumentRowTexts rowOf(const QString& cells) {
   const QStringList p = (cells + "||||").split('|');
   return {p[0], p[1], p[2], p[4], p[3] == "E"};
 }
+
+// A card's texts: the rows from row 1, as rowOf reads them, and the rate.
+DocumentTexts textsOf(const QStringList& rows, const QString& rate) {
+  DocumentTexts t;
+  for (qsizetype i = 0; i < rows.size(); ++i) t.rows[i] = rowOf(rows[i]);
+  t.rate = rate;
+  return t;
+}
 }  // namespace
 
 // The calculation of rows and totals on the texts of a card, and what the editor does when a
@@ -95,6 +103,12 @@ class DocumentCalculation : public QObject {
                                        << QStringList{"0,02", "0,00", "0,02", "0,00", "0,02"};
     QTest::newRow("an empty row's stale amount counts nothing") << QStringList{"||||5,00"} << "22"
                                                                 << QStringList{"||"} << zero;
+    QTest::newRow("the largest amount and totals the record holds")
+        << QStringList{"1|9999999,99"} << "0" << QStringList{"1|9999999,99|9999999,99"}
+        << QStringList{"9999999,99", "0,00", "9999999,99", "0,00", "9999999,99"};
+    QTest::newRow("the most negative amount and totals the record holds")
+        << QStringList{"1|999999,99|200"} << "0" << QStringList{"1|999999,99|-999999,99"}
+        << QStringList{"-999999,99", "0,00", "-999999,99", "0,00", "-999999,99"};
     QTest::newRow("blanks count as empty") << QStringList{"  | 12,5 "} << " 22 " << QStringList{"1| 12,5 |12,50"}
                                            << QStringList{"12,50", "2,75", "15,25", "0,00", "15,25"};
   }
@@ -103,9 +117,7 @@ class DocumentCalculation : public QObject {
     QFETCH(QString, rate);
     QFETCH(QStringList, after);
     QFETCH(QStringList, totals);
-    DocumentTexts t;
-    for (qsizetype i = 0; i < rows.size(); ++i) t.rows[i] = rowOf(rows[i]);
-    t.rate = rate;
+    DocumentTexts t = textsOf(rows, rate);
     QVERIFY(!CalculateDocument(t));
     for (qsizetype i = 0; i < after.size(); ++i) {
       const QStringList e = after[i].split('|');
@@ -160,6 +172,8 @@ class DocumentCalculation : public QObject {
     QTest::newRow("a discount too large to hold") << QStringList{"", "", "1E30|1E30|1E30"} << "22" << "txtPrezzo03"
                                                    << 3 << true;
     QTest::newRow("a tax too large to hold") << QStringList{"1|1E30"} << "1E30" << "" << 0 << true;
+    QTest::newRow("a skipped row's discount too large to hold")
+        << QStringList{"1|2", "||9E99", "1|x"} << "22" << "txtPercSconto02" << 2 << true;
     QTest::newRow("the rate") << QStringList{"1|2"} << "2a" << "txtPercIva" << 0 << false;
     QTest::newRow("a skipped row's discount is not read") << QStringList{"||abc", "1|"} << "x" << "txtPercIva" << 0
                                                           << false;
@@ -170,10 +184,8 @@ class DocumentCalculation : public QObject {
     QFETCH(QString, control);
     QFETCH(int, row);
     QFETCH(bool, tooLarge);
-    DocumentTexts t;
-    for (qsizetype i = 0; i < rows.size(); ++i) t.rows[i] = rowOf(rows[i]);
+    DocumentTexts t = textsOf(rows, rate);
     t.rows[0].amount = "old";
-    t.rate = rate;
     t.totals.fill("9,99");
     const DocumentTexts before = t;
     const std::optional<UnreadableCell> failure = CalculateDocument(t);
@@ -187,6 +199,43 @@ class DocumentCalculation : public QObject {
       QCOMPARE(t.rows[r].amount, before.rows[r].amount);
     }
     QCOMPARE(t.rate, rate);
+    QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), QStringList(5, QString()));
+  }
+
+  // An amount or a total longer than the record holds: nothing is written but the emptied totals
+  // and the emptied amount of the row named, which would otherwise stand for the figure refused.
+  void aFigureTooLongToStore_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("row");  // 0: the totals
+    QTest::newRow("an amount of sixteen digits") << QStringList{"999999|9999999999"} << "22" << 1;
+    QTest::newRow("an amount to four decimals") << QStringList{"1|1", "3|99999,9999"} << "22" << 2;
+    QTest::newRow("a negative amount") << QStringList{"", "", "1|9999999|200"} << "22" << 3;
+    QTest::newRow("the first of two rows") << QStringList{"1|1", "2|9999999,99", "2|9999999,99"} << "22" << 2;
+    QTest::newRow("the taxable total") << QStringList{"1|9999999,99", "1|0,01"} << "0" << 0;
+    QTest::newRow("the total with tax") << QStringList{"1|9999999,99"} << "22" << 0;
+    QTest::newRow("the exempt total") << QStringList{"1|9999999,99||E", "1|0,01||E"} << "0" << 0;
+    QTest::newRow("the document total alone") << QStringList{"1|9999999,99", "1|0,01||E"} << "0" << 0;
+    QTest::newRow("a negative total") << QStringList{"1|999999,99|200", "1|0,01|200"} << "0" << 0;
+  }
+  void aFigureTooLongToStore() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, rate);
+    QFETCH(int, row);
+    DocumentTexts t = textsOf(rows, rate);
+    for (DocumentRowTexts& r : t.rows) r.amount = "1,00";
+    t.totals.fill("9,99");
+    const DocumentTexts before = t;
+    const std::optional<UnreadableCell> failure = CalculateDocument(t);
+    QVERIFY(failure);
+    QCOMPARE(failure->fault, CalculationFault::TooLongToStore);
+    QCOMPARE(failure->row, row);
+    QCOMPARE(failure->control, row > 0 ? "txtQuant" + Row(row) : QString());
+    for (int r = 0; r < 30; ++r) {
+      QCOMPARE(t.rows[r].quantity, before.rows[r].quantity);
+      QCOMPARE(t.rows[r].price, before.rows[r].price);
+      QCOMPARE(t.rows[r].amount, r + 1 == row ? QString() : before.rows[r].amount);
+    }
     QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), QStringList(5, QString()));
   }
 
@@ -282,6 +331,9 @@ class DocumentCalculation : public QObject {
     QTest::newRow("rows that each fit, their sum not")
         << QStringList{"txtQuant01=1", "txtPrezzo01=1E38", "txtQuant09=1", "txtPrezzo09=1E38"}
         << "Attenzione: i totali del documento sono troppo grandi per essere calcolati." << "cmdCalcola";
+    QTest::newRow("a skipped row's discount")
+        << QStringList{"txtQuant01=1", "txtPrezzo01=1", "txtPercSconto08=9E99"}
+        << "Attenzione: i valori della riga 8 sono troppo grandi per essere calcolati." << "txtPercSconto08";
   }
   void calcolaSaysTheFiguresAreTooLarge() {
     QFETCH(QStringList, cells);
@@ -298,6 +350,38 @@ class DocumentCalculation : public QObject {
     QCOMPARE(QApplication::focusWidget(), Control(w, focus));
     QVERIFY(Control(w, focus)->isVisible());
     for (const QString& total : kTotals) QCOMPARE(text(w, total), QString());
+  }
+
+  // What Save would not store, Calcola refuses at once in Save's words: no total shows, nor the
+  // amount refused, whose box would otherwise show another figure, cut or stale.
+  void calcolaRefusesFiguresTooLongToStore_data() {
+    QTest::addColumn<QStringList>("cells");  // control=text
+    QTest::addColumn<int>("row");            // 0: the totals
+    QTest::newRow("an amount of sixteen digits") << QStringList{"txtQuant01=999999", "txtPrezzo01=9999999999"} << 1;
+    QTest::newRow("an amount on a later page") << QStringList{"txtQuant14=3", "txtPrezzo14=99999,9999"} << 14;
+    QTest::newRow("the totals") << QStringList{"txtQuant01=1", "txtPrezzo01=9999999,99", "txtPercIva=22"} << 0;
+  }
+  void calcolaRefusesFiguresTooLongToStore() {
+    QFETCH(QStringList, cells);
+    QFETCH(int, row);
+    env->createWindows();
+    QWidget* w = OpenDocuments();
+    for (const QString& c : cells) set(w, c.section('=', 0, 0), c.section('=', 1));
+    if (row > 0) set(w, "txtImporto" + Row(row), "5,00");
+    for (const QString& total : kTotals) set(w, total, "1,00");
+    QTest::mouseClick(Control<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    const QString refused =
+        row > 0 ? QString::fromUtf8("Attenzione: l'importo della riga %1 è troppo grande per essere archiviato.").arg(row)
+                : QString("Attenzione: i totali del documento sono troppo grandi per essere archiviati.");
+    QCOMPARE(env->ui.lastText(), refused + "\n\r\n\rI totali non sono stati calcolati.");
+    for (const QString& total : kTotals) QCOMPARE(text(w, total), QString());
+    if (row > 0) {
+      QCOMPARE(text(w, "txtImporto" + Row(row)), QString());
+      QCOMPARE(QApplication::focusWidget(), Control(w, "txtQuant" + Row(row)));
+      QVERIFY(Control(w, "txtQuant" + Row(row))->isVisible());
+    }
   }
 
   // Save calculates first: what does not compute, or would be cut by the record, is not saved.
@@ -345,6 +429,10 @@ class DocumentCalculation : public QObject {
         << QStringList{"txtQuant01=1", "txtPrezzo01=1", "txtPercIva=22,12345678901"}
         << QString::fromUtf8("Attenzione: l'aliquota IVA indicata è troppo lunga per essere archiviata.") + kNotSaved
         << "grpPage01" << "txtPercIva";
+    QTest::newRow("a skipped row's discount too large to calculate")
+        << QStringList{"txtPercSconto08=9E99"}
+        << "Attenzione: i valori della riga 8 sono troppo grandi per essere calcolati." + kNotSaved << "grpPage02"
+        << "txtPercSconto08";
     QTest::newRow("a skipped row's long discount")
         << QStringList{"txtPercSconto05=abcdefg"}
         << "Attenzione: la riga 5 contiene un valore troppo lungo per essere archiviato." + kNotSaved << "grpPage01"

@@ -282,6 +282,11 @@ class DocumentPrint : public QObject {
                                        << "Attenzione: i valori della riga 3 sono troppo grandi per essere calcolati.";
     QTest::newRow("a VAT rate too large")
         << "txtPercIva" << "9E99" << QString::fromUtf8("Attenzione: l'aliquota IVA è troppo grande per essere calcolata.");
+    QTest::newRow("a skipped row's discount too large")
+        << "txtPercSconto08" << "9E99" << "Attenzione: i valori della riga 8 sono troppo grandi per essere calcolati.";
+    QTest::newRow("an amount too large to store")
+        << "txtPrezzo03" << "9999999,99"
+        << QString::fromUtf8("Attenzione: l'importo della riga 3 è troppo grande per essere archiviato.");
   }
   void aCardThatDoesNotComputeIsNotPrinted() {
     QFETCH(QString, cell);

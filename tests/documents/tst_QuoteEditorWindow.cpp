@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -210,6 +211,32 @@ class QuoteEditorWindow : public QObject {
     QCOMPARE(hints->palette().color(QPalette::WindowText), look.hints);
     QCOMPARE(hints->font().family(), Fonts::tahoma(12).family());
     QCOMPARE(hints->font().pixelSize(), 12);
+  }
+
+  // The widest figures the record holds, amounts and totals of ten characters, show whole in every
+  // box of the card, in the box's own font: smaller where it must be, never cut.
+  void theLargestFiguresShowWhole_data() {
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("to the cent") << "9999999,99";
+    QTest::newRow("negative, to the cent") << "-999999,99";
+    QTest::newRow("to four decimals") << "99999,9999";
+    QTest::newRow("negative, to four decimals") << "-9999,9999";
+  }
+  void theLargestFiguresShowWhole() {
+    QFETCH(QString, figure);
+    w = OpenDocuments();
+    QStringList boxes = kTotals;
+    for (int r = 1; r <= 30; ++r) boxes << "txtImporto" + Row(r);
+    for (const QString& name : boxes) {
+      auto* box = Control<QLabel>(w, name);
+      box->setText(figure);
+      // In the font's own fractions of a pixel: a rounded advance hides a figure's edge cut off.
+      const QFontMetricsF metrics(box->font());
+      const qreal advance = metrics.horizontalAdvance(figure), ink = metrics.tightBoundingRect(figure).width();
+      const int room = box->contentsRect().width();
+      QVERIFY2(advance <= room && ink <= room,
+               qPrintable(QString("%1: %2 pixels, ink %3, in %4").arg(name).arg(advance).arg(ink).arg(room)));
+    }
   }
 
   // The card with two rows calculated, for the eye: quote-card.png, receipt-card.png,
