@@ -6,6 +6,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -284,17 +285,55 @@ struct Disc {
   }
 };
 
-// How near a leader may pass the disc.
+// How near a leader may pass the disc, and how near another leader.
 const double kClearance = 1;
+const double kLeaderGap = 1.5;
+// Leaders that would leave the disc nearer each other than this could not part without
+// touching: the thin slices they come from share one start instead.
+const double kSharedStart = 6;
 
 // A slice's value: its leader leaves the middle of the slice's edge, goes straight out to the
-// knee, then straight to the end at the value's height beside the value.
+// knee, then straight to the end at the value's height beside the value. Thin neighbours share
+// one start (`start`, the first of them), at the middle of their edges taken together.
 struct PieLabel {
   int month;
   QString text;
+  int start;
   QPointF edge, knee, end;
   bool right;
 };
+
+// How far a leader's last stretch, from `knee` to the upright line at `x`, may turn and still
+// pass `kLeaderGap` clear of `p` on the side `above` says: the lowest height on the line it may
+// reach passing above, the highest passing below. None when no turn brings it near `p`; one out
+// of reach when it cannot pass on that side.
+std::optional<double> PassLimit(const QPointF& knee, double x, const QPointF& p, bool above) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double across = x - knee.x(), out = across < 0 ? -1 : 1;
+  // Seen as if the line lay to the right of the knee: every turn then points right.
+  const QPointF to((p.x() - knee.x()) * out, p.y() - knee.y());
+  const double distance = std::hypot(to.x(), to.y());
+  if (distance <= kLeaderGap) return above ? -inf : inf;
+  const double towards = std::atan2(to.y(), to.x()), spread = std::asin(kLeaderGap / distance);
+  if (towards - spread >= M_PI_2 || towards + spread <= -M_PI_2) return std::nullopt;
+  const double turn = above ? towards - spread : towards + spread;
+  if (std::abs(turn) >= M_PI_2) return above ? -inf : inf;
+  return knee.y() + std::abs(across) * std::tan(turn);
+}
+
+// Whether leaders of different starts keep apart everywhere. Those of one start share their way
+// out to the knee and part there for good, each to an end of its own.
+bool LeadersApart(const std::vector<PieLabel>& labels) {
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const PieLabel &p = labels[i], &q = labels[j];
+      if (p.start == q.start) continue;
+      for (const QLineF& a : {QLineF(p.edge, p.knee), QLineF(p.knee, p.end)})
+        for (const QLineF& b : {QLineF(q.edge, q.knee), QLineF(q.knee, q.end)})
+          if (SegmentDistance(a, b) < kLeaderGap / 2) return false;
+    }
+  return true;
+}
 
 // The heights on the upright line at `x` that a straight leader from `knee` reaches without
 // meeting the disc, within `top` and `bottom`: the disc being convex, they run from the knee's
@@ -392,9 +431,12 @@ void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points
 
   // The values stand in two columns beside the disc, clear of it whatever their height: on the
   // right those of the slices from twelve o'clock round to six, on the left the others, each
-  // column in the slices' order. Where a column cannot hold its values with every leader clear
-  // of the disc, some values near twelve or six o'clock go to the other column; where no way
-  // of sharing them does, the disc is drawn smaller, which leaves more room round it.
+  // column in the order its leaders leave the disc. No leader crosses another: each passes
+  // above the starts of the leaders below it and under those above, so that, the ends keeping
+  // the same order, no two meet. Where a column cannot hold its values with every leader clear
+  // of the disc and of the others, some values near twelve or six o'clock go to the other
+  // column; where no way of sharing them does, the disc is drawn smaller, which leaves more
+  // room round it.
   const int n = int(shares.size());
   int rightCount = 0;  // the slices from twelve o'clock round to six, which come first
   for (const Share& s : shares)
@@ -411,58 +453,94 @@ void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points
 
   Disc disc;
   std::vector<PieLabel> labels;
-  for (double a = largest;; a *= 0.9) {
-    disc = Disc{{}, a, a * tilt, a * rimShare};
-    disc.centre = QPointF(plot.center().x(), plot.center().y() - disc.rim / 2);
-    const double rightEnd = disc.centre.x() + a + leader + tail, leftEnd = disc.centre.x() - a - leader - tail;
-    labels.clear();
-    std::vector<std::pair<double, double>> rightReach, leftReach;
-    for (const Share& s : shares) {
-      const double mid = (s.from + s.to) / 2;
-      const QPointF knee = disc.outline(mid, leader);
-      labels.push_back({s.month, s.text, disc.outline(mid), knee, {}, true});
-      rightReach.push_back(Reach(disc, knee, rightEnd, top, bottom));
-      leftReach.push_back(Reach(disc, knee, leftEnd, top, bottom));
+  // Leaders kept apart where any size of disc allows it; on a plot too small for that, crossing
+  // rather than a disc shrunk to nothing.
+  bool placed = false;
+  for (bool apart : {true, false}) {
+    for (double a = largest;; a *= 0.9) {
+      disc = Disc{{}, a, a * tilt, a * rimShare};
+      disc.centre = QPointF(plot.center().x(), plot.center().y() - disc.rim / 2);
+      const double rightEnd = disc.centre.x() + a + leader + tail, leftEnd = disc.centre.x() - a - leader - tail;
+      // Each slice starts its leader afresh unless it lies too near the start of the thin slices
+      // before it. Counted round from one that starts afresh, so no run is cut at twelve o'clock.
+      std::vector<QPointF> own;
+      for (const Share& s : shares) own.push_back(disc.outline((s.from + s.to) / 2));
+      int origin = 0;
+      while (origin < n && QLineF(own[(origin + n - 1) % n], own[origin]).length() < kSharedStart) ++origin;
+      std::vector<int> start(n);
+      std::vector<double> startTo(n);  // where the slices of a start end, counted on from its own
+      for (int k = 0; k < n; ++k) {
+        const int i = (origin + k) % n, before = (i + n - 1) % n;
+        start[i] = k && QLineF(own[start[before]], own[i]).length() < kSharedStart ? start[before] : i;
+        startTo[start[i]] = shares[i].to + (shares[i].to < shares[start[i]].from ? 360 : 0);
+      }
+      labels.clear();
+      std::vector<std::pair<double, double>> rightReach, leftReach;
+      for (int i = 0; i < n; ++i) {
+        const double mid = (shares[start[i]].from + startTo[start[i]]) / 2;
+        const QPointF knee = disc.outline(mid, leader);
+        labels.push_back({shares[i].month, shares[i].text, start[i], disc.outline(mid), knee, {}, true});
+        rightReach.push_back(Reach(disc, knee, rightEnd, top, bottom));
+        leftReach.push_back(Reach(disc, knee, leftEnd, top, bottom));
+      }
+      // Places the values as `first` and `end` share them; false when a column cannot hold its
+      // own, unless `regardless`: then they are stacked down from their knees all the same.
+      const auto place = [&](int first, int end, bool regardless) {
+        std::vector<int> right, left;
+        for (int i = first; i < end; ++i) right.push_back((i + n) % n);
+        for (int i = first + n - 1; i >= end; --i) left.push_back((i + n) % n);
+        std::vector<double> rightY, leftY;
+        for (bool toRight : {true, false}) {
+          const std::vector<int>& column = toRight ? right : left;
+          const double x = toRight ? rightEnd : leftEnd;
+          std::vector<double> wanted;
+          std::vector<std::pair<double, double>> reach;
+          for (std::size_t k = 0; k < column.size(); ++k) {
+            const PieLabel& l = labels[column[k]];
+            wanted.push_back(l.knee.y());
+            auto [high, low] = toRight ? rightReach[column[k]] : leftReach[column[k]];
+            // Clear of the leaders of its column: above the starts of the values below its own,
+            // under those of the values above.
+            for (std::size_t o = 0; apart && o < column.size(); ++o) {
+              const PieLabel& other = labels[column[o]];
+              if (other.start == l.start) continue;
+              for (const QPointF& p : {other.edge, other.knee})
+                if (const std::optional<double> limit = PassLimit(l.knee, x, p, o > k)) {
+                  if (o > k)
+                    low = qMin(low, *limit);
+                  else
+                    high = qMax(high, *limit);
+                }
+            }
+            reach.push_back({high, low});
+          }
+          std::optional<std::vector<double>> y = Stack(wanted, reach, step);
+          if (!y && !regardless) return false;
+          if (!y) {
+            y = wanted;
+            for (std::size_t k = 1; k < y->size(); ++k) (*y)[k] = qMax((*y)[k], (*y)[k - 1] + step);
+          }
+          (toRight ? rightY : leftY) = *y;
+        }
+        for (std::size_t k = 0; k < right.size(); ++k) {
+          labels[right[k]].right = true;
+          labels[right[k]].end = QPointF(rightEnd, rightY[k]);
+        }
+        for (std::size_t k = 0; k < left.size(); ++k) {
+          labels[left[k]].right = false;
+          labels[left[k]].end = QPointF(leftEnd, leftY[k]);
+        }
+        return regardless || !apart || LeadersApart(labels);
+      };
+      for (std::size_t i = 0; i < sharings.size() && !placed; ++i)
+        placed = place(sharings[i].first, sharings[i].second, false);
+      if (placed) break;
+      if (a * 0.9 < 10) {
+        if (!apart) placed = place(0, rightCount, true);
+        break;
+      }
     }
-    // Places the values as `first` and `end` share them; false when a column cannot hold its
-    // own, unless `regardless`: then they are stacked down from their knees all the same.
-    const auto place = [&](int first, int end, bool regardless) {
-      std::vector<int> right, left;
-      for (int i = first; i < end; ++i) right.push_back((i + n) % n);
-      for (int i = first + n - 1; i >= end; --i) left.push_back((i + n) % n);
-      std::vector<double> rightY, leftY;
-      for (bool toRight : {true, false}) {
-        std::vector<double> wanted;
-        std::vector<std::pair<double, double>> reach;
-        for (int i : toRight ? right : left) {
-          wanted.push_back(labels[i].knee.y());
-          reach.push_back(toRight ? rightReach[i] : leftReach[i]);
-        }
-        std::optional<std::vector<double>> y = Stack(wanted, reach, step);
-        if (!y && !regardless) return false;
-        if (!y) {
-          y = wanted;
-          for (std::size_t k = 1; k < y->size(); ++k) (*y)[k] = qMax((*y)[k], (*y)[k - 1] + step);
-        }
-        (toRight ? rightY : leftY) = *y;
-      }
-      for (std::size_t k = 0; k < right.size(); ++k) {
-        labels[right[k]].right = true;
-        labels[right[k]].end = QPointF(rightEnd, rightY[k]);
-      }
-      for (std::size_t k = 0; k < left.size(); ++k) {
-        labels[left[k]].right = false;
-        labels[left[k]].end = QPointF(leftEnd, leftY[k]);
-      }
-      return true;
-    };
-    bool placed = false;
-    for (std::size_t i = 0; i < sharings.size() && !placed; ++i) placed = place(sharings[i].first, sharings[i].second, false);
     if (placed) break;
-    if (a * 0.9 < 10) {
-      place(0, rightCount, true);
-      break;
-    }
   }
   const QPointF down(0, disc.rim);
 
@@ -503,6 +581,17 @@ std::vector<ChartItem> IncomeChartItems(const std::array<Decimal, kMonths>& poin
   items.insert(items.end(), plot.begin(), plot.end());
   items.insert(items.end(), frame.begin() + 1, frame.end());
   return items;
+}
+
+double SegmentDistance(const QLineF& p, const QLineF& q) {
+  if (p.intersects(q, nullptr) == QLineF::BoundedIntersection) return 0;
+  const auto toSegment = [](const QPointF& x, const QLineF& s) {
+    const QPointF d = s.p2() - s.p1();
+    const double length = QPointF::dotProduct(d, d);
+    const double t = length > 0 ? qBound(0.0, QPointF::dotProduct(x - s.p1(), d) / length, 1.0) : 0.0;
+    return QLineF(x, s.p1() + t * d).length();
+  };
+  return std::min({toSegment(p.p1(), q), toSegment(p.p2(), q), toSegment(q.p1(), p), toSegment(q.p2(), p)});
 }
 
 void PaintChartItems(QPainter& painter, const std::vector<ChartItem>& items) {

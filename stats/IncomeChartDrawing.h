@@ -8,6 +8,7 @@
 // below it. The pie is a tilted disc whose rim shows at the front.
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
@@ -63,6 +64,10 @@ struct ChartItem {
 // the title and the foot only.
 std::vector<ChartItem> IncomeChartItems(const std::array<Decimal, kMonths>& points, bool filled, ChartKind kind,
                                         const QSizeF& canvas);
+
+// The least distance between two segments, nought where they meet: how near two lines drawn
+// come to each other.
+double SegmentDistance(const QLineF& p, const QLineF& q);
 
 // Paints a display list in canvas units on the painter's current transformation.
 void PaintChartItems(QPainter& painter, const std::vector<ChartItem>& items);

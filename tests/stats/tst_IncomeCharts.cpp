@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -55,6 +56,25 @@ bool Apart(const QList<ChartItem>& texts) {
   for (int i = 0; i < texts.size(); ++i)
     for (int j = i + 1; j < texts.size(); ++j)
       if (texts[i].rect.intersects(texts[j].rect)) return false;
+  return true;
+}
+// Two leaders that leave the disc at the same point may share their way out; once they part,
+// they meet no more. Any others keep half a unit apart, bends included.
+bool LeadersApart(const QPolygonF& p, const QPolygonF& q) {
+  int shared = 0;
+  while (shared < qMin(p.size(), q.size()) && QLineF(p[shared], q[shared]).length() < 1e-9) ++shared;
+  const int from = qMax(0, shared - 1);
+  for (int i = from + 1; i < p.size(); ++i)
+    for (int j = from + 1; j < q.size(); ++j) {
+      const QLineF a(p[i - 1], p[i]), b(q[j - 1], q[j]);
+      if (shared && i == from + 1 && j == from + 1) {
+        // Both set off from the point where they part: they meet only there unless along one line.
+        const QPointF u = a.p2() - a.p1(), v = b.p2() - b.p1();
+        if (qAbs(u.x() * v.y() - u.y() * v.x()) < 1e-9 && QPointF::dotProduct(u, v) > 0) return false;
+      } else if (SegmentDistance(a, b) < (shared ? 1e-9 : 0.5)) {
+        return false;
+      }
+    }
   return true;
 }
 const double kEveryMonth[] = {12400, 8150, 30120, 9800, 15300, 22010, 38760, 4100, 350, -6200, 18444, 27001};
@@ -321,7 +341,9 @@ class IncomeCharts : public QObject {
 
   // Whatever the values, every value of the pie stands off the disc and its rim, apart from the
   // others, inside the chart and clear of the title and the legend; no leader runs over the
-  // disc or over a value. Years whose small months make runs of thin slices at each quarter.
+  // disc or over a value, and no two leaders cross, so each value is read on its own slice.
+  // Years whose small months make runs of thin slices at each quarter, a few that made leaders
+  // cross, and years drawn at random.
   void pieValuesStandClearOfTheDisc_data() {
     QTest::addColumn<QList<QByteArray>>("totals");  // January to December, whole euro
     QTest::newRow("thin slices at twelve o'clock")
@@ -339,6 +361,25 @@ class IncomeCharts : public QObject {
     QTest::newRow("long figures beside thin slices")
         << QList<QByteArray>{"98765432", "12", "87654321", "3", "76543210", "45", "8", "6", "1", "0", "65432109", "7"};
     QTest::newRow("twelve equal months") << QList<QByteArray>(12, "1000");
+    QTest::newRow("July dwarfs six small months")
+        << QList<QByteArray>{"1", "2", "1", "3", "2", "1", "50000", "0", "0", "0", "0", "0"};
+    QTest::newRow("each month half the one before")
+        << QList<QByteArray>{"2048", "1024", "512", "256", "128", "64", "32", "16", "8", "4", "2", "1"};
+    // Years of nothing, tiny and huge months mixed at random, the same each run.
+    QRandomGenerator random(20150615);
+    for (int year = 1; year <= 12; ++year) {
+      QList<QByteArray> totals;
+      for (int m = 0; m < kMonths; ++m) {
+        const int kind = random.bounded(4);
+        const qint64 total = kind == 0   ? 0
+                             : kind == 1 ? random.bounded(1, 10)
+                             : kind == 2 ? random.bounded(10, 10000)
+                                         : random.bounded(qint64(10000), qint64(100000000));
+        totals << QByteArray::number(total);
+      }
+      if (totals == QList<QByteArray>(kMonths, "0")) totals[0] = "1";
+      QTest::newRow(qPrintable(QString("mixed year %1").arg(year))) << totals;
+    }
   }
   void pieValuesStandClearOfTheDisc() {
     QFETCH(QList<QByteArray>, totals);
@@ -380,6 +421,13 @@ class IncomeCharts : public QObject {
         }
       }
     }
+    const QList<ChartItem> leaders = All(items, ChartItem::Leader);
+    for (int i = 0; i < leaders.size(); ++i)
+      for (int j = i + 1; j < leaders.size(); ++j)
+        QVERIFY2(LeadersApart(leaders[i].points, leaders[j].points),
+                 qPrintable(QString("the leaders of %1 and %2 meet")
+                                .arg(QString::fromLatin1(kMonthPoints[leaders[i].month].label),
+                                     QString::fromLatin1(kMonthPoints[leaders[j].month].label))));
   }
 
   // Each view is drawn whole from the points and the kind: after any switching it is, item for
