@@ -1,7 +1,9 @@
 #include <QTest>
 
 #include "common/FileFaults.h"
-#include "tests/documents/DocumentFixtures.h"
+#include "common/SearchWindow.h"
+#include "tests/documents/ToolFixtures.h"
+#include "tests/support/SearchDriving.h"
 #include "tests/support/TestMain.h"
 
 namespace {
@@ -19,6 +21,32 @@ QByteArray Replaced(QByteArray ini, const QList<QPair<QByteArray, QByteArray>>& 
     ini.replace("\n" + from + "\r", "\n" + to + "\r");
   }
   return ini;
+}
+
+// The file once the whole block of a document is written: Clima Nord of Forli, 60 days, 10 %,
+// every other key empty.
+QByteArray WithDocumentsCompany() {
+  return Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome=Clima Nord"},
+                                   {"Indirizzo=Via Roma 1", "Indirizzo="},
+                                   {"CAP=47521", "CAP="},
+                                   {"Comune=Cesena", "Comune=Forli"},
+                                   {"Provincia=FC", "Provincia="},
+                                   {"Partita IVA=01234567890", "Partita IVA="},
+                                   {"Codice Fiscale=01234567890", "Codice Fiscale="},
+                                   {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="},
+                                   {"Pagamento=30 gg", "Pagamento=60 gg"},
+                                   {"Banca Appoggio=Banca Romagna", "Banca Appoggio="},
+                                   {"Iban=IT60X0542811101000000123456", "Iban="},
+                                   {"Aliquota Iva=21", "Aliquota Iva=10"}});
+}
+QByteArray DocumentOfClimaNord(const QByteArray& number, const QByteArray& date) {
+  return DocumentBytes({{"txtNumFatt", number},
+                        {"txtData", date},
+                        {"txtCliente", "Verdi"},
+                        {"txtDitta", "Clima Nord"},
+                        {"txtCittaDitta", "Forli"},
+                        {"txtPagamento", "60 gg"},
+                        {"txtPercIva", "10"}});
 }
 }  // namespace
 
@@ -127,30 +155,30 @@ class UnreadCompany : public QObject {
 
   // A document loaded from the archive brings its own company, which is written whole.
   void aLoadedDocumentWritesItsCompany() {
-    env->writeFile(Archive(), DocumentBytes({{"txtNumFatt", "7"},
-                                             {"txtData", "01/02/2014"},
-                                             {"txtCliente", "Verdi"},
-                                             {"txtDitta", "Clima Nord"},
-                                             {"txtCittaDitta", "Forli"},
-                                             {"txtPagamento", "60 gg"},
-                                             {"txtPercIva", "10"}}));
+    env->writeFile(Archive(), DocumentOfClimaNord("7", "01/02/2014"));
     openUnread();
     ClickCommand(w, "cmdPrimo");
     QCOMPARE(TextOf(Control(w, "txtDitta")), QString("Clima Nord"));
     ClickCommand(w, "cmdEsci");
-    QCOMPARE(env->readFile("Velontra.ini"),
-             Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome=Clima Nord"},
-                                       {"Indirizzo=Via Roma 1", "Indirizzo="},
-                                       {"CAP=47521", "CAP="},
-                                       {"Comune=Cesena", "Comune=Forli"},
-                                       {"Provincia=FC", "Provincia="},
-                                       {"Partita IVA=01234567890", "Partita IVA="},
-                                       {"Codice Fiscale=01234567890", "Codice Fiscale="},
-                                       {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="},
-                                       {"Pagamento=30 gg", "Pagamento=60 gg"},
-                                       {"Banca Appoggio=Banca Romagna", "Banca Appoggio="},
-                                       {"Iban=IT60X0542811101000000123456", "Iban="},
-                                       {"Aliquota Iva=21", "Aliquota Iva=10"}}));
+    QCOMPARE(env->readFile("Velontra.ini"), WithDocumentsCompany());
+  }
+
+  // So does a quote imported into a receipt or an invoice.
+  void anImportedQuoteWritesItsCompany() {
+    if (CurrentKind().extension == ".pre") QSKIP("a quote imports no quote");
+    env->writeFile("2013.pre", DocumentOfClimaNord("12", "10/10/2013"));
+    openUnread();
+    RunTool(*env, w, "cmdImporta", [](QDialog* d) {
+      auto* s = qobject_cast<SearchWindow*>(d);
+      QVERIFY(s);
+      SetTextOf(s->control("txtAnno"), "2013");
+      QTest::mouseClick(s->control<QPushButton>("btnApri"), Qt::LeftButton);
+      RunSearch(s);
+      DoubleClickRow(s, 0);
+    });
+    QCOMPARE(TextOf(Control(w, "txtDitta")), QString("Clima Nord"));
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), WithDocumentsCompany());
   }
 
   // Read at the show, the block is written whole at the close, as the card shows it.
