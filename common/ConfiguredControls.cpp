@@ -1,6 +1,7 @@
 #include "common/ConfiguredControls.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <QVariant>
 #include <QWidget>
 
@@ -72,12 +73,16 @@ void ConfiguredControls::store(QWidget* window) const {
   }
 }
 
-void ConfiguredControls::noteChanged(QWidget* window, const QStringList& controls) const {
-  if (!controls.isEmpty()) {
-    for (const QString& control : controls) NoteChange(window, section_, control);
-    return;
-  }
+void ConfiguredControls::noteChanged(QWidget* window) const {
   for (const ConfiguredKey& k : keys_) NoteChange(window, section_, QString::fromLatin1(k.control));
+}
+
+void ConfiguredControls::clear(QWidget* window, std::size_t count) const {
+  for (const ConfiguredKey& k : keys_.first(std::min(count, keys_.size()))) {
+    const QString name = QString::fromLatin1(k.control);
+    SetFieldText(Control(window, name), QString());
+    NoteChange(window, section_, name);
+  }
 }
 
 QStringList ConfiguredControls::fieldNames() const {

@@ -30,9 +30,11 @@ class ConfiguredControls {
   // noteChanged; every other key keeps what the file holds, and with none changed nothing is
   // written. A text the program put in a control of its own accord (a calculated "0") is no change.
   void store(QWidget* window) const;
-  // Notes the program's writing of the named controls (all of the block when none are named) as
-  // the user's change: the block's clearing button, a record loaded or copied into the card.
-  void noteChanged(QWidget* window, const QStringList& controls = {}) const;
+  // Notes the program's writing of every control of the block as the user's change: a record
+  // loaded or copied into the card.
+  void noteChanged(QWidget* window) const;
+  // The block's clearing button: empties the first `count` controls, the user's change.
+  void clear(QWidget* window, std::size_t count = std::size_t(-1)) const;
 
   std::span<const ConfiguredKey> keys() const { return keys_; }
   // The names of the controls, without their three-letter prefix: the record fields they show.

@@ -1,10 +1,10 @@
-#include "common/FieldEvents.h"
 #include "common/YearPanel.h"
 
 #include <QLineEdit>
 #include <QPoint>
 
 #include "common/Controls.h"
+#include "common/FieldEvents.h"
 #include "common/FieldTable.h"
 #include "common/Fonts.h"
 #include "common/ImageControls.h"

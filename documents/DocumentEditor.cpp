@@ -700,10 +700,7 @@ void DocumentEditor::impOggiClick() {
 }
 
 void DocumentEditor::btnCancDittaClick() {
-  QStringList cleared;
-  for (int i = 0; i < kCompanyBlock; ++i) cleared << QString::fromLatin1(kCompanyKeys[i].control);
-  for (const QString& name : cleared) SetFieldText(control(name), QString());
-  kIssuingCompany.noteChanged(this, cleared);
+  kIssuingCompany.clear(this, kCompanyBlock);
   control(QStringLiteral("txtDitta"))->setFocus();
 }
 

@@ -325,8 +325,7 @@ void ReportEditor::btnArrivoClick() { stampTime("txtArrivo"); }
 void ReportEditor::btnPartenzaClick() { stampTime("txtPartenza"); }
 
 void ReportEditor::btnCancDittaClick() {
-  for (const QString& name : kMaintainer.fieldNames()) SetFieldText(control(QStringLiteral("txt") + name), QString());
-  kMaintainer.noteChanged(this);
+  kMaintainer.clear(this);
   control(QStringLiteral("txtRagioneMan"))->setFocus();
 }
 
