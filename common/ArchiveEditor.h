@@ -12,13 +12,13 @@
 #include <optional>
 #include <span>
 
-#include "common/SectionForm.h"
 #include "common/CardBinding.h"
 #include "common/CardLayout.h"
 #include "common/Errors.h"
 #include "common/FieldTable.h"
 #include "common/Hints.h"
 #include "common/RecordLayout.h"
+#include "common/SectionForm.h"
 
 class QLabel;
 class QLineEdit;

@@ -17,6 +17,7 @@
 #include "clients/TfrmTrovaClienti.h"
 #include "common/Application.h"
 #include "common/CardBinding.h"
+#include "common/ConfiguredControls.h"
 #include "common/Controls.h"
 #include "common/DataFolder.h"
 #include "common/Errors.h"
@@ -24,7 +25,6 @@
 #include "common/Fonts.h"
 #include "common/Formats.h"
 #include "common/ImageControls.h"
-#include "common/ConfiguredControls.h"
 #include "common/IniFile.h"
 #include "common/NumberText.h"
 #include "common/TextRoutines.h"
@@ -60,7 +60,7 @@ constexpr ConfiguredKey kCompanyKeys[] = {
     {"Comune", "txtCittaDitta"},  {"Provincia", "txtProvDitta"},        {"Partita IVA", "txtIvaDitta"},
     {"Codice Fiscale", "txtCodFiscDitta"}, {"Campo Libero 1", "txtLibero01"}, {"Campo Libero 2", "txtLibero02"},
     {"Pagamento", "txtPagamento"}, {"Banca Appoggio", "txtBanca"},       {"Iban", "txtIban"},
-    {"Aliquota Iva", "txtPercIva"},
+    {"Aliquota Iva", "txtPercIva", "0"},
 };
 constexpr ConfiguredControls kIssuingCompany{"Ditta Emittente", kCompanyKeys};
 // The company block proper: what its clearing button empties. The terms and the rate stay.

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "common/Forms.h"

@@ -181,6 +181,84 @@ class UnreadCompany : public QObject {
     QCOMPARE(env->readFile("Velontra.ini"), WithDocumentsCompany());
   }
 
+  // A box typed into and brought back to what the show left there is no change: Backspace,
+  // Ctrl+Z, or a name typed over the empty rate's "0".
+  void aChangeTakenBackWritesNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QKeySequence>("back");
+    QTest::newRow("company, Backspace") << "txtDitta" << "D" << QKeySequence(Qt::Key_Backspace);
+    QTest::newRow("company, Ctrl+Z") << "txtDitta" << "Idraulica" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("rate, Backspace") << "txtPercIva" << "22" << QKeySequence(Qt::Key_Backspace, Qt::Key_Backspace);
+    QTest::newRow("terms, Backspace") << "txtPagamento" << "6" << QKeySequence(Qt::Key_Backspace);
+  }
+  void aChangeTakenBackWritesNothing() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QKeySequence, back);
+    openUnread();
+    newDocument();
+    typeInto(box, typed);
+    QCOMPARE(TextOf(Control(w, box)), typed);
+    QTest::keySequence(Control(w, box), back);
+    QCOMPARE(TextOf(Control(w, box)), QString());
+    ClickCommand(w, "cmdCalcola");
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), kConfiguration);
+  }
+
+  // A box still showing an earlier show's text, typed into and taken back, does not replace what
+  // another window wrote in the meantime.
+  void anEarlierShowsTextTakenBackWritesNothing() {
+    env->writeFile("Velontra.ini", kConfiguration);
+    w = OpenDocuments();
+    QCOMPARE(TextOf(Control(w, "txtCittaDitta")), QString("Cesena"));
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), kConfiguration);
+    const QByteArray meanwhile = Replaced(kConfiguration, {{"Comune=Cesena", "Comune=Faenza"}});
+    env->writeFile("Velontra.ini", meanwhile);
+    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
+    w = OpenDocuments();
+    QCOMPARE(env->ui.lastText(), kUnexpected);
+    QCOMPARE(TextOf(Control(w, "txtCittaDitta")), QString("Cesena"));
+    typeInto("txtCittaDitta", "x");
+    QTest::keyClick(Control(w, "txtCittaDitta"), Qt::Key_Backspace);
+    QCOMPARE(TextOf(Control(w, "txtCittaDitta")), QString("Cesena"));
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), meanwhile);
+  }
+
+  // A record whose block reads as the show left it, the empty rate as its "0", is no change,
+  // wherever the card passed before: the document saved from the unread card and loaded again,
+  // the arrows past stored documents with no company, back from another company to none.
+  void aBlockAsTheShowLeftItWritesNothing_data() {
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QStringList>("commands");
+    const QByteArray blank = DocumentBytes({{"txtNumFatt", "3"}, {"txtCliente", "Gialli"}, {"txtPercIva", "0"}});
+    const QByteArray noRate = DocumentBytes({{"txtNumFatt", "4"}, {"txtCliente", "Neri"}});
+    QTest::newRow("saved and loaded again") << QByteArray() << QStringList{"new", "cmdSalva", "cmdPrimo", "cmdUltimo"};
+    QTest::newRow("arrows past no company") << blank + noRate << QStringList{"cmdPrimo", "cmdAvanti", "cmdIndietro"};
+    QTest::newRow("from another company to none")
+        << DocumentOfClimaNord("7", "01/02/2014") + blank << QStringList{"cmdPrimo", "cmdAvanti"};
+  }
+  void aBlockAsTheShowLeftItWritesNothing() {
+    QFETCH(QByteArray, archive);
+    QFETCH(QStringList, commands);
+    if (!archive.isEmpty()) env->writeFile(Archive(), archive);
+    openUnread();
+    for (const QString& command : commands) {
+      if (command == "new")
+        newDocument();
+      else
+        ClickCommand(w, command);
+    }
+    QVERIFY(!Control<QLabel>(w, "lblPosizione")->text().isEmpty());
+    QCOMPARE(TextOf(Control(w, "txtDitta")), QString());
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), kConfiguration);
+    for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
+  }
+
   // Read at the show, the block is written whole at the close, as the card shows it.
   void aBlockReadIsWrittenWhole() {
     env->writeFile("Velontra.ini", kConfiguration);

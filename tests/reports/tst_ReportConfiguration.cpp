@@ -7,9 +7,9 @@
 
 #include "app/TfrmAvvio.h"
 #include "common/FileFaults.h"
+#include "tests/reports/ReportFixtures.h"
 #include "tests/support/CardDriving.h"
 #include "tests/support/FullDisk.h"
-#include "tests/reports/ReportFixtures.h"
 #include "tests/support/TestMain.h"
 
 namespace {
@@ -173,7 +173,7 @@ class ReportConfiguration : public QObject {
   // The firm could not be read at the show but can by the close: the close writes the keys of
   // the boxes the user changed, typed, cleared by the block's button or loaded with a record,
   // and leaves every other key as the file holds it; a report made and saved without touching
-  // the firm leaves the file byte for byte.
+  // the firm, loaded again, or a firm typed and taken back leaves the file byte for byte.
   void anUnreadFirmKeepsWhatTheUserLeftAlone_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QByteArray>("written");
@@ -183,6 +183,8 @@ class ReportConfiguration : public QObject {
                                  "[Numerazione Allegati II]\r\nInizio=7\r\n"};
     const auto file = [&](const QByteArray& firm) { return around[0] + firm + around[1]; };
     QTest::newRow("a report saved") << "save" << file(block);
+    QTest::newRow("a report saved and loaded again") << "save and load" << file(block);
+    QTest::newRow("the firm typed and taken back") << "take back" << file(block);
     QTest::newRow("the number typed") << "type" << file(QByteArray(block).replace("Civico=12", "Civico=12B"));
     QTest::newRow("the block cleared")
         << "clear"
@@ -205,11 +207,19 @@ class ReportConfiguration : public QObject {
     w = OpenReport(*env, "AllegatoII");
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(text("txtRagioneMan"), QString());
-    if (change == "save") {
+    if (change.startsWith("save")) {
       ClickCommand(w, "cmdNuovo");
       set("txtCognomeResp", "Bianchi");
       ClickCommand(w, "cmdSalva");
       QCOMPARE(env->ui.lastText(), kInserted);
+      if (change == "save and load") {
+        ClickCommand(w, "cmdPrimo");
+        ClickCommand(w, "cmdUltimo");
+        QCOMPARE(text("txtCognomeResp"), QString("Bianchi"));
+      }
+    } else if (change == "take back") {
+      QTest::keyClicks(Control(w, "txtRagioneMan"), "D");
+      QTest::keyClick(Control(w, "txtRagioneMan"), Qt::Key_Backspace);
     } else if (change == "type") {
       QTest::keyClicks(Control(w, "txtNumMan"), "12B");
     } else if (change == "clear") {
