@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QThread>
 #include <QTranslator>
+#include <QWidget>
 
 #include "common/UiServices.h"
 
@@ -17,8 +18,27 @@ VelontraApplication::VelontraApplication(int& argc, char** argv) : QApplication(
   setQuitOnLastWindowClosed(false);
 }
 
+namespace {
+// The user's key or button press in a window Qt does not hold active, as when no window manager
+// runs and nothing ever activates a window: the window is made active first, as a manager that
+// gives the focus on a click would, so that the focus moves with its events and their reasons
+// (Tab selects a box's figure, the first click selects it, a box left loses its glow and runs
+// its exit rule). A press can reach only a window no modal window blocks.
+void ActivateOnInput(QObject* receiver, const QEvent* event) {
+  if (!event->spontaneous() || !receiver->isWidgetType()) return;
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress) return;
+  QWidget* window = static_cast<QWidget*>(receiver)->window();
+  const Qt::WindowType type = window->windowType();
+  if ((type != Qt::Window && type != Qt::Dialog) || !window->isVisible()) return;
+  if (window == QApplication::activeWindow()) return;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;
+  QApplication::setActiveWindow(window);
+}
+}  // namespace
+
 bool VelontraApplication::notify(QObject* receiver, QEvent* event) {
   try {
+    ActivateOnInput(receiver, event);
     return QApplication::notify(receiver, event);
   } catch (...) {
     ShowError(nullptr, QString::fromUtf8(kUnexpectedErrorText));

@@ -126,6 +126,51 @@ class FieldEvents : public QObject {
     QTest::keyClicks(b, "12,50");
     QCOMPARE(b->text(), text);
   }
+
+  // With no window manager a window the program shows is never made active, so Qt would send
+  // no focus events into it: the box that Tab, Shift+Tab, Enter or a first click moves to must
+  // select its figure all the same, and the box it leaves must lose its glow.
+  void aBoxOfAWindowNotActiveSelectsItsFigure_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("tab") << "tab";
+    QTest::newRow("shift+tab") << "backtab";
+    QTest::newRow("enter") << "enter";
+    QTest::newRow("one click") << "click";
+    QTest::newRow("the first click into a box the program focused") << "focus click";
+    QTest::newRow("a click back after a key and a click elsewhere") << "focus key away click";
+    QTest::newRow("a click back after a key and a warning") << "focus key warned click";
+  }
+  void aBoxOfAWindowNotActiveSelectsItsFigure() {
+    QFETCH(QString, entry);
+    SelectAllOnFirstClick(b);
+    AttachEnterChain({a, b, c}, false);
+    GlowEffect* glow = AttachGlow(a, "effA", Colors::gold());
+    b->setText("0,00");
+    a->setFocus();
+    QWidget elsewhere;
+    elsewhere.setGeometry(400, 400, 100, 100);
+    ShowActive(&elsewhere);
+    QVERIFY(!form->isActiveWindow());
+    if (entry == "backtab") c->setFocus();
+    for (const QString& step : entry.split(' ')) {
+      if (step == "tab") QTest::keyClick(a, Qt::Key_Tab);
+      if (step == "backtab") QTest::keyClick(c, Qt::Key_Backtab, Qt::ShiftModifier);
+      if (step == "enter") QTest::keyClick(a, Qt::Key_Return);
+      if (step == "focus") b->setFocus();
+      if (step == "key") QTest::keyClick(b, Qt::Key_End);
+      if (step == "away") QTest::mouseClick(c, Qt::LeftButton);
+      if (step == "warned") {
+        // The warning was answered in a window of its own; the focus went back to where it was.
+        ShowActive(&elsewhere);
+        a->setFocus();
+      }
+      if (step == "click") QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 4, b->height() / 2));
+    }
+    QCOMPARE(form->focusWidget(), b);
+    QTest::keyClicks(b, "12,50");
+    QCOMPARE(b->text(), QString("12,50"));
+    QCOMPARE(glow->opacity(), 0.0);
+  }
 };
 
 VELONTRA_TEST(FieldEvents)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/FileFaults.h"
 #include "common/Forms.h"
 #include "common/WindowSet.h"
 #include "tests/support/CardDriving.h"
@@ -100,27 +101,73 @@ class YearBoxes : public QObject {
     }
   }
 
-  // Tab, and Shift+Tab back from the button, select the year of the box they move to.
+  // Tab, and Shift+Tab back from the button, select the year of the box they move to, in a
+  // window that is active and in one that nothing made active (no window manager).
   void tabSelectsTheYear_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("back");
-    QTest::newRow("the next year of the work-sheet menu") << "frmLavoro" << "btnAllegatoII" << "txtAllegatoIII" << false;
-    QTest::newRow("back from Apri") << "frmPreventivi" << "btnApri" << "txtAnno" << true;
+    QTest::addColumn<bool>("active");
+    for (const bool active : {true, false}) {
+      const QByteArray how = active ? "" : ", window not active";
+      QTest::newRow("the next year of the work-sheet menu" + how)
+          << "frmLavoro" << "btnAllegatoII" << "txtAllegatoIII" << false << active;
+      QTest::newRow("back from Apri" + how) << "frmPreventivi" << "btnApri" << "txtAnno" << true << active;
+    }
   }
   void tabSelectsTheYear() {
     QFETCH(QString, window);
     QFETCH(QString, from);
     QFETCH(QString, box);
     QFETCH(bool, back);
+    QFETCH(bool, active);
     QWidget* w = WindowSet::find(window);
     ShowActive(w);
     QWidget* start = Control(w, from);
     start->setFocus();
+    QWidget elsewhere;
+    if (!active) {
+      ShowActive(&elsewhere);
+      QVERIFY(!w->isActiveWindow());
+    }
     QTest::keyClick(start, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-    QCOMPARE(QApplication::focusWidget(), Control(w, box));
+    QCOMPARE(w->focusWidget(), Control(w, box));
     QCOMPARE(Control<QLineEdit>(w, box)->selectedText(), QString("2026"));
+    // The year typed replaces the one shown.
+    QTest::keyClicks(Control(w, box), "2015");
+    QCOMPARE(Control<QLineEdit>(w, box)->text(), QString("2015"));
+  }
+
+  // A year refused, or one whose archive could not be read, is given back to the user
+  // selected: what is typed next replaces it.
+  void aRefusedYearIsGivenBackSelected_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("three digits") << "frmPreventivi" << "txtAnno" << "btnApri" << "201";
+    QTest::newRow("three digits, work-sheet menu") << "frmLavoro" << "txtAllegatoIV" << "btnAllegatoIV" << "201";
+    QTest::newRow("an archive that cannot be read") << "frmStatistiche" << "txtAnno" << "btnApri" << "2026";
+  }
+  void aRefusedYearIsGivenBackSelected() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, button);
+    QFETCH(QString, year);
+    env->writeFile("2026.fat", QByteArray());
+    FileFaults::fail("2026.fat", FileOp::Open);
+    QWidget* w = WindowSet::find(window);
+    ShowActive(w);
+    auto* field = Control<QLineEdit>(w, box);
+    field->setText(year);
+    QTest::mouseClick(Control<QPushButton>(w, button), Qt::LeftButton);
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+    QCOMPARE(field->selectedText(), year);
+    QTest::keyClicks(field, "2014");
+    QCOMPARE(field->text(), QString("2014"));
   }
 };
 
