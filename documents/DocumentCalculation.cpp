@@ -28,6 +28,10 @@ QString cell(const char* stem, int row) { return QLatin1String(stem) + RowSuffix
 
 // A length byte, then the figure: every amount and total has the same room.
 static_assert(OffsetOf(kDocumentRecord, "Importo02") - OffsetOf(kDocumentRecord, "Importo01") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "PercIva") - OffsetOf(kDocumentRecord, "TotImponibile") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "TotIva") - OffsetOf(kDocumentRecord, "TotImposta") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "TotEsente") - OffsetOf(kDocumentRecord, "TotIva") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "TotFattura") - OffsetOf(kDocumentRecord, "TotEsente") == kFigureCapacity + 1);
 static_assert(OffsetOf(kDocumentRecord, "Note") - OffsetOf(kDocumentRecord, "TotFattura") == kFigureCapacity + 1);
 }  // namespace
 
