@@ -28,11 +28,33 @@ QString cell(const char* stem, int row) { return QLatin1String(stem) + RowSuffix
 
 // A length byte, then the figure: every amount and total has the same room.
 static_assert(OffsetOf(kDocumentRecord, "Importo02") - OffsetOf(kDocumentRecord, "Importo01") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "PercIva") - OffsetOf(kDocumentRecord, "TotImponibile") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "TotIva") - OffsetOf(kDocumentRecord, "TotImposta") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "TotEsente") - OffsetOf(kDocumentRecord, "TotIva") == kFigureCapacity + 1);
+static_assert(OffsetOf(kDocumentRecord, "TotFattura") - OffsetOf(kDocumentRecord, "TotEsente") == kFigureCapacity + 1);
 static_assert(OffsetOf(kDocumentRecord, "Note") - OffsetOf(kDocumentRecord, "TotFattura") == kFigureCapacity + 1);
+
+// A row's amount as the card shows it, the record stores it and the totals add it up.
+struct ShownAmount {
+  Decimal value;
+  QString text;  // empty when the record cannot hold it even to the cent
+};
+
+// As many of the four decimals as the field holds, at least two, each rounded from the exact
+// amount: rounding an amount already rounded could move it by a unit of its last decimal. An
+// amount the field cannot hold even to the cent has no text, and its four decimals.
+ShownAmount shownAmount(const Decimal& exact) {
+  for (int decimals = 4; decimals >= 2; --decimals) {
+    const Decimal value = RoundToDecimals(exact, decimals);
+    const QString text = PadMoneyText(NumberToText(value));
+    if (text.size() <= kFigureCapacity) return {value, text};
+  }
+  return {RoundToDecimals(exact, 4), QString()};
+}
 }  // namespace
 
 std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
-  // The amount of each row that counts, and its text; nothing for a row without quantity and price.
+  // The amount of each row that counts, as shown; nothing for a row without quantity and price.
   std::array<std::optional<Decimal>, kDocumentRows> amounts;
   std::array<QString, kDocumentRows> amountTexts;
   auto stop = [&t](UnreadableCell at) {
@@ -55,14 +77,35 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
     if (quantity.status != NumberStatus::Number) return stop({cell("txtQuant", r + 1), r + 1, faultOf(quantity)});
     try {
       const Decimal gross = price.value * quantity.value;
-      amounts[r] = RoundToDecimals(gross - gross * discount.value * kHundredth, 4);
+      const ShownAmount shown = shownAmount(gross - gross * discount.value * kHundredth);
+      amounts[r] = shown.value;
+      amountTexts[r] = shown.text;
     } catch (const DecimalError&) {
       return stop({cell("txtPrezzo", r + 1), r + 1, CalculationFault::TooLarge});
     }
-    amountTexts[r] = PadMoneyText(NumberToText(*amounts[r]));
   }
   const NumberReading rate = cellValue(t.rate, Decimal());
   if (rate.status != NumberStatus::Number) return stop({QStringLiteral("txtPercIva"), 0, faultOf(rate)});
+
+  // Every text was read; the card changes only from here.
+  int tooLong = -1;  // the first row whose amount the record cannot hold
+  for (int r = 0; r < kDocumentRows && tooLong < 0; ++r)
+    if (amounts[r] && amountTexts[r].isEmpty()) tooLong = r;
+  auto writeRows = [&] {
+    for (int r = 0; r < kDocumentRows; ++r) {
+      DocumentRowTexts& row = t.rows[r];
+      row.amount = amountTexts[r];
+      if (!amounts[r]) continue;
+      if (TrimText(row.quantity).isEmpty()) row.quantity = QStringLiteral("1");
+      if (TrimText(row.price).isEmpty()) row.price = QStringLiteral("0,00");
+    }
+  };
+  // Totals refused while every row fits its field: the rows are shown as calculated, or an
+  // amount calculated earlier would stand beside a price changed since.
+  auto stopTotals = [&](CalculationFault fault) {
+    if (tooLong < 0) writeRows();
+    return stop({QString(), 0, fault});
+  };
 
   Decimal taxable, exempt, tax;
   for (int r = 0; r < kDocumentRows; ++r) {
@@ -72,7 +115,7 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
       sum = sum + *amounts[r];
     } catch (const DecimalError&) {
       // Every row fits on its own: it is their sum, the totals, that does not.
-      return stop({QString(), 0, CalculationFault::TooLarge});
+      return stopTotals(CalculationFault::TooLarge);
     }
   }
   std::array<QString, 5> totals;
@@ -84,26 +127,18 @@ std::optional<UnreadableCell> CalculateDocument(DocumentTexts& t) {
     const Decimal values[] = {taxable, tax, withTax, exempt, withTax + exempt};
     for (int i = 0; i < 5; ++i) totals[i] = AmountText(values[i]);
   } catch (const DecimalError&) {
-    return stop({QString(), 0, CalculationFault::TooLarge});
+    return stopTotals(CalculationFault::TooLarge);
   }
   // Everything computes; what the record would cut is refused, the rows first.
-  for (int r = 0; r < kDocumentRows; ++r) {
-    if (amountTexts[r].size() <= kFigureCapacity) continue;
+  if (tooLong >= 0) {
     // Its old amount would stand there as if it were this one.
-    t.rows[r].amount.clear();
-    return stop({cell("txtQuant", r + 1), r + 1, CalculationFault::TooLongToStore});
+    t.rows[tooLong].amount.clear();
+    return stop({cell("txtQuant", tooLong + 1), tooLong + 1, CalculationFault::TooLongToStore});
   }
   for (const QString& total : totals)
-    if (total.size() > kFigureCapacity) return stop({QString(), 0, CalculationFault::TooLongToStore});
+    if (total.size() > kFigureCapacity) return stopTotals(CalculationFault::TooLongToStore);
 
-  // Everything was read: now the card changes.
-  for (int r = 0; r < kDocumentRows; ++r) {
-    DocumentRowTexts& row = t.rows[r];
-    row.amount = amountTexts[r];
-    if (!amounts[r]) continue;
-    if (TrimText(row.quantity).isEmpty()) row.quantity = QStringLiteral("1");
-    if (TrimText(row.price).isEmpty()) row.price = QStringLiteral("0,00");
-  }
+  writeRows();
   if (TrimText(t.rate).isEmpty()) t.rate = QStringLiteral("0");
   t.totals = totals;
   return std::nullopt;

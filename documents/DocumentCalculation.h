@@ -5,21 +5,26 @@
 //
 // A row with a quantity or a price counts: an empty quantity is 1, an empty price 0,00, an empty
 // discount none; its amount is price x quantity less the discount, rounded half away from zero
-// to 4 decimals and shown with at least two. A row with neither counts nothing and shows no
-// amount, whatever it showed before. The taxable total (the rows not exempt) and the exempt
-// total are rounded to the cent, the tax is the taxable total times the rate, rounded to the
-// cent, and the totals with tax are sums of those rounded figures, so every total adds up.
+// to 4 decimals and shown with at least two. The record holds kFigureCapacity characters of it: an
+// amount whose four decimals do not fit keeps three, or two (119753,077; 1228395,05), each time
+// rounded from the exact amount, and what is shown is what is stored, printed and added up. A row
+// with neither counts nothing and shows no amount, whatever it showed before. The taxable total
+// (the amounts shown of the rows not exempt) and the exempt total are rounded to the cent, the tax
+// is the taxable total times the rate, rounded to the cent, and the totals with tax are sums of
+// those rounded figures, so every total adds up.
 //
 // A row with neither still holds its discount: a number there too large to hold stops the
 // calculation as it would in a row that counts, for stored or printed it would look like any other
 // discount. Anything else in it is not read.
 //
 // Every text the calculation needs is read before anything is written: at the first text that
-// is no number or a number too large to hold, or the first figure past what an exact decimal
-// holds, it writes nothing and only empties the totals. When everything computes, every amount
-// and total must still fit the record's field: the first one longer than kFigureCapacity, which
-// the record would cut into another number, is refused the same way, the rows before the totals,
-// and a row's amount refused is emptied too.
+// is no number or a number too large to hold, or the first figure of a row past what an exact
+// decimal holds, it writes nothing and only empties the totals. When everything computes, every
+// amount and total must still fit the record's field, which would cut it into another number:
+// the first amount that does not fit even to the cent is refused the same way, and emptied too;
+// then the first total longer than kFigureCapacity. Totals refused alone (too long to store, or
+// too large to calculate) are emptied while the rows are written as calculated, as long as every
+// row's amount fits; otherwise nothing but the totals is written.
 #include <QString>
 #include <array>
 #include <optional>
@@ -55,7 +60,7 @@ inline constexpr int kFigureCapacity = 10;
 enum class CalculationFault {
   NotANumber,  // a cell holds no number
   TooLarge,    // a cell's number, the figures of a row, or the totals, are past what an exact decimal holds
-  TooLongToStore,  // a row's amount, or a total, is longer than kFigureCapacity
+  TooLongToStore,  // a row's amount even to the cent, or a total, is longer than kFigureCapacity
 };
 
 // Where the calculation stopped: the cell's control (none for totals too large, even when only the

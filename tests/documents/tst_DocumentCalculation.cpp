@@ -1,9 +1,12 @@
 #include <QLabel>
 #include <QTest>
 
+#include "common/FormPrintout.h"
 #include "documents/DocumentCalculation.h"
 #include "documents/DocumentEditor.h"
-#include "tests/documents/DocumentFixtures.h"
+#include "documents/DocumentLogo.h"
+#include "documents/DocumentPrint.h"
+#include "tests/documents/ToolFixtures.h"
 #include "tests/support/TestMain.h"
 
 namespace {
@@ -19,6 +22,16 @@ DocumentTexts textsOf(const QStringList& rows, const QString& rate) {
   for (qsizetype i = 0; i < rows.size(); ++i) t.rows[i] = rowOf(rows[i]);
   t.rate = rate;
   return t;
+}
+
+// The text the print draws right-aligned with its right edge at x and its top at y, in units of
+// the form; empty when none is there.
+QString printedAt(const std::vector<FormDrawItem>& items, double u, double x, double y) {
+  for (const FormDrawItem& i : items)
+    if (i.kind == FormDrawItem::Text && i.right && qAbs(i.rect.right() / u - x) < 0.01 &&
+        qAbs(i.rect.top() / u - y) < 1)
+      return i.text;
+  return {};
 }
 }  // namespace
 
@@ -128,6 +141,68 @@ class DocumentCalculation : public QObject {
     if (!totals.isEmpty()) QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), totals);
   }
 
+  // An amount whose four decimals the record cannot hold keeps three, or two, each rounded half
+  // away from zero from the exact amount; the totals add up the amounts as shown.
+  // rows: as rowOf reads them, from row 1; amounts: the amount of each of those rows.
+  void amountsKeepTheDecimalsTheirFieldHolds_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QStringList>("totals");
+    QTest::newRow("six whole figures and a fourth decimal")
+        << QStringList{"1|123456,78|3"} << "22" << QStringList{"119753,077"}
+        << QStringList{"119753,08", "26345,68", "146098,76", "0,00", "146098,76"};
+    QTest::newRow("seven whole figures and a third decimal")
+        << QStringList{"1|1234567,89|0,5"} << "22" << QStringList{"1228395,05"}
+        << QStringList{"1228395,05", "270246,91", "1498641,96", "0,00", "1498641,96"};
+    QTest::newRow("99999 keeps four decimals") << QStringList{"1|99999,1234"} << "0" << QStringList{"99999,1234"}
+                                               << QStringList{"99999,12", "0,00", "99999,12", "0,00", "99999,12"};
+    QTest::newRow("100000 keeps three") << QStringList{"1|100000,1234"} << "0" << QStringList{"100000,123"}
+                                        << QStringList{"100000,12", "0,00", "100000,12", "0,00", "100000,12"};
+    QTest::newRow("a half of the third decimal rounds up")
+        << QStringList{"1|999999,1235"} << "0" << QStringList{"999999,124"}
+        << QStringList{"999999,12", "0,00", "999999,12", "0,00", "999999,12"};
+    QTest::newRow("1000000 keeps two") << QStringList{"1|1000000,125"} << "0" << QStringList{"1000000,13"}
+                                       << QStringList{"1000000,13", "0,00", "1000000,13", "0,00", "1000000,13"};
+    QTest::newRow("the largest rounded down to the cent")
+        << QStringList{"1|9999999,994"} << "0" << QStringList{"9999999,99"}
+        << QStringList{"9999999,99", "0,00", "9999999,99", "0,00", "9999999,99"};
+    QTest::newRow("three decimals carrying into a seventh figure")
+        << QStringList{"1|999999,9996"} << "0" << QStringList{"1000000,00"}
+        << QStringList{"1000000,00", "0,00", "1000000,00", "0,00", "1000000,00"};
+    QTest::newRow("the third decimal from the exact amount, not from its fourth")
+        << QStringList{"1|100029,412|0,0017"} << "0" << QStringList{"100027,711"}
+        << QStringList{"100027,71", "0,00", "100027,71", "0,00", "100027,71"};
+    QTest::newRow("the cent from the exact amount, not from its third decimal")
+        << QStringList{"2|1000000,51|0,5"} << "0" << QStringList{"1990001,01"}
+        << QStringList{"1990001,01", "0,00", "1990001,01", "0,00", "1990001,01"};
+    QTest::newRow("taxable and exempt totals of the amounts shown")
+        << QStringList{"1,5|100000,083", "1,5|100000,083||E"} << "22" << QStringList{"150000,125", "150000,125"}
+        << QStringList{"150000,13", "33000,03", "183000,16", "150000,13", "333000,29"};
+    QTest::newRow("negative, 9999 keeps four decimals")
+        << QStringList{"1|9999,1234|200"} << "0" << QStringList{"-9999,1234"}
+        << QStringList{"-9999,12", "0,00", "-9999,12", "0,00", "-9999,12"};
+    QTest::newRow("negative, 99999 keeps three") << QStringList{"1|99999,1234|200"} << "0" << QStringList{"-99999,123"}
+                                                 << QStringList{"-99999,12", "0,00", "-99999,12", "0,00", "-99999,12"};
+    QTest::newRow("negative, a half rounds away from zero")
+        << QStringList{"1|99999,1235|200"} << "0" << QStringList{"-99999,124"}
+        << QStringList{"-99999,12", "0,00", "-99999,12", "0,00", "-99999,12"};
+    QTest::newRow("negative, 999999 keeps two")
+        << QStringList{"1|999999,1234|200"} << "0" << QStringList{"-999999,12"}
+        << QStringList{"-999999,12", "0,00", "-999999,12", "0,00", "-999999,12"};
+  }
+  void amountsKeepTheDecimalsTheirFieldHolds() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, rate);
+    QFETCH(QStringList, amounts);
+    QFETCH(QStringList, totals);
+    DocumentTexts t = textsOf(rows, rate);
+    const std::optional<UnreadableCell> failure = CalculateDocument(t);
+    QVERIFY2(!failure, failure ? qPrintable(failure->control) : "");
+    for (qsizetype i = 0; i < amounts.size(); ++i) QCOMPARE(t.rows[i].amount, amounts[i]);
+    QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), totals);
+  }
+
   void noRowAndNoRate() {
     DocumentTexts t;
     t.rows[4].amount = "3,00";  // a stale amount of a row without quantity and price
@@ -202,21 +277,21 @@ class DocumentCalculation : public QObject {
     QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), QStringList(5, QString()));
   }
 
-  // An amount or a total longer than the record holds: nothing is written but the emptied totals
-  // and the emptied amount of the row named, which would otherwise stand for the figure refused.
+  // An amount longer than the record holds even to the cent: nothing is written but the emptied
+  // totals and the emptied amount of the row named, which would otherwise stand for the figure
+  // refused.
   void aFigureTooLongToStore_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("rate");
-    QTest::addColumn<int>("row");  // 0: the totals
+    QTest::addColumn<int>("row");
     QTest::newRow("an amount of sixteen digits") << QStringList{"999999|9999999999"} << "22" << 1;
-    QTest::newRow("an amount to four decimals") << QStringList{"1|1", "3|99999,9999"} << "22" << 2;
+    QTest::newRow("an amount to four decimals that rounds past seven figures")
+        << QStringList{"1|1", "3|3333333,3333"} << "22" << 2;
     QTest::newRow("a negative amount") << QStringList{"", "", "1|9999999|200"} << "22" << 3;
     QTest::newRow("the first of two rows") << QStringList{"1|1", "2|9999999,99", "2|9999999,99"} << "22" << 2;
-    QTest::newRow("the taxable total") << QStringList{"1|9999999,99", "1|0,01"} << "0" << 0;
-    QTest::newRow("the total with tax") << QStringList{"1|9999999,99"} << "22" << 0;
-    QTest::newRow("the exempt total") << QStringList{"1|9999999,99||E", "1|0,01||E"} << "0" << 0;
-    QTest::newRow("the document total alone") << QStringList{"1|9999999,99", "1|0,01||E"} << "0" << 0;
-    QTest::newRow("a negative total") << QStringList{"1|999999,99|200", "1|0,01|200"} << "0" << 0;
+    QTest::newRow("eight whole figures") << QStringList{"1|10000000"} << "0" << 1;
+    QTest::newRow("a half cent carrying into an eighth figure") << QStringList{"1|9999999,995"} << "0" << 1;
+    QTest::newRow("negative, seven whole figures") << QStringList{"1|1", "1|1000000|200"} << "0" << 2;
   }
   void aFigureTooLongToStore() {
     QFETCH(QStringList, rows);
@@ -230,12 +305,60 @@ class DocumentCalculation : public QObject {
     QVERIFY(failure);
     QCOMPARE(failure->fault, CalculationFault::TooLongToStore);
     QCOMPARE(failure->row, row);
-    QCOMPARE(failure->control, row > 0 ? "txtQuant" + Row(row) : QString());
+    QCOMPARE(failure->control, "txtQuant" + Row(row));
     for (int r = 0; r < 30; ++r) {
       QCOMPARE(t.rows[r].quantity, before.rows[r].quantity);
       QCOMPARE(t.rows[r].price, before.rows[r].price);
       QCOMPARE(t.rows[r].amount, r + 1 == row ? QString() : before.rows[r].amount);
     }
+    QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), QStringList(5, QString()));
+  }
+
+  // Totals refused alone, too long to store or too large to calculate, while every amount fits:
+  // the totals are emptied and the rows written as calculated, so that no amount calculated
+  // before stands beside a figure changed since. The rate is the user's, left as it is.
+  // after: "quantity|price|amount" of each row given.
+  void totalsRefusedAloneLeaveTheRowsCalculated_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("the taxable total") << QStringList{"1|9999999,99", "|0,01"} << "0" << false
+                                       << QStringList{"1|9999999,99|9999999,99", "1|0,01|0,01"};
+    QTest::newRow("the total with tax") << QStringList{"1|9999999,99"} << "22" << false
+                                        << QStringList{"1|9999999,99|9999999,99"};
+    QTest::newRow("the exempt total") << QStringList{"1|9999999,99||E", "1|0,01||E"} << "0" << false
+                                      << QStringList{"1|9999999,99|9999999,99", "1|0,01|0,01"};
+    QTest::newRow("the document total alone") << QStringList{"1|9999999,99", "1|0,01||E"} << "0" << false
+                                              << QStringList{"1|9999999,99|9999999,99", "1|0,01|0,01"};
+    QTest::newRow("a negative total") << QStringList{"1|999999,99|200", "1|0,01|200"} << "0" << false
+                                      << QStringList{"1|999999,99|-999999,99", "1|0,01|-0,01"};
+    QTest::newRow("amounts with three and two decimals")
+        << QStringList{"1|1234567,89|0,5", "1|123456,78|3", "1|9000000"} << "0" << false
+        << QStringList{"1|1234567,89|1228395,05", "1|123456,78|119753,077", "1|9000000|9000000,00"};
+    QTest::newRow("a tax too large to calculate") << QStringList{"2|10", "||5"} << "1E38" << true
+                                                  << QStringList{"2|10|20,00", "||"};
+  }
+  void totalsRefusedAloneLeaveTheRowsCalculated() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, rate);
+    QFETCH(bool, tooLarge);
+    QFETCH(QStringList, after);
+    DocumentTexts t = textsOf(rows, rate);
+    for (DocumentRowTexts& r : t.rows) r.amount = "1,00";
+    t.totals.fill("9,99");
+    const std::optional<UnreadableCell> failure = CalculateDocument(t);
+    QVERIFY(failure);
+    QCOMPARE(failure->fault, tooLarge ? CalculationFault::TooLarge : CalculationFault::TooLongToStore);
+    QCOMPARE(failure->row, 0);
+    QCOMPARE(failure->control, QString());
+    for (int r = 0; r < 30; ++r) {
+      const QStringList e = after.value(r, "||").split('|');
+      QCOMPARE(t.rows[r].quantity, e[0]);
+      QCOMPARE(t.rows[r].price, e[1]);
+      QCOMPARE(t.rows[r].amount, e[2]);
+    }
+    QCOMPARE(t.rate, rate);
     QCOMPARE(QStringList(t.totals.begin(), t.totals.end()), QStringList(5, QString()));
   }
 
@@ -358,7 +481,7 @@ class DocumentCalculation : public QObject {
     QTest::addColumn<QStringList>("cells");  // control=text
     QTest::addColumn<int>("row");            // 0: the totals
     QTest::newRow("an amount of sixteen digits") << QStringList{"txtQuant01=999999", "txtPrezzo01=9999999999"} << 1;
-    QTest::newRow("an amount on a later page") << QStringList{"txtQuant14=3", "txtPrezzo14=99999,9999"} << 14;
+    QTest::newRow("an amount on a later page") << QStringList{"txtQuant14=3", "txtPrezzo14=3333333,34"} << 14;
     QTest::newRow("the totals") << QStringList{"txtQuant01=1", "txtPrezzo01=9999999,99", "txtPercIva=22"} << 0;
   }
   void calcolaRefusesFiguresTooLongToStore() {
@@ -384,6 +507,127 @@ class DocumentCalculation : public QObject {
     }
   }
 
+  // A price pasted into a calculated row sends no key, so the row's old amount stays until the
+  // next calculation: when that refuses the totals alone, the row shows its new amount all the same.
+  void aPastedPriceShowsItsAmountWhenOnlyTheTotalsAreRefused_data() {
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("totals too long to store")
+        << "0" << "Attenzione: i totali del documento sono troppo grandi per essere archiviati.";
+    QTest::newRow("a tax too large to calculate")
+        << "1E38" << "Attenzione: i totali del documento sono troppo grandi per essere calcolati.";
+  }
+  void aPastedPriceShowsItsAmountWhenOnlyTheTotalsAreRefused() {
+    QFETCH(QString, rate);
+    QFETCH(QString, refused);
+    env->createWindows();
+    QWidget* w = OpenDocuments();
+    for (const auto& [control, value] : QList<QPair<QString, QString>>{{"txtPercIva", "0"},
+                                                                       {"txtQuant01", "1"},
+                                                                       {"txtPrezzo01", "9999990"},
+                                                                       {"txtQuant02", "2"},
+                                                                       {"txtPrezzo02", "1"}})
+      set(w, control, value);
+    ClickCommand(w, "cmdCalcola");
+    QVERIFY(env->ui.messages.isEmpty());
+    QCOMPARE(text(w, "txtImporto02"), QString("2,00"));
+    QCOMPARE(text(w, "txtTotFattura"), QString("9999992,00"));
+    set(w, "txtPercIva", rate);
+    set(w, "txtPrezzo02", "10");
+    QCOMPARE(text(w, "txtImporto02"), QString("2,00"));
+    ClickCommand(w, "cmdCalcola");
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    QCOMPARE(env->ui.lastText(), refused + "\n\r\n\rI totali non sono stati calcolati.");
+    QCOMPARE(text(w, "txtImporto01"), QString("9999990,00"));
+    QCOMPARE(text(w, "txtImporto02"), QString("20,00"));
+    for (const QString& total : kTotals) QCOMPARE(text(w, total), QString());
+  }
+
+  // A large amount with decimals is one figure on the card, in the record Save writes and on the
+  // printed page: the decimals its field holds. The totals add up the amounts as shown.
+  // rows: as rowOf reads them, from row 1, every cell within its field; amounts: of those rows.
+  void largeAmountsAreShownStoredAndPrintedAlike_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QStringList>("totals");
+    QTest::newRow("six whole figures and a fourth decimal")
+        << QStringList{"1|123456,78|3"} << "22" << QStringList{"119753,077"}
+        << QStringList{"119753,08", "26345,68", "146098,76", "0,00", "146098,76"};
+    QTest::newRow("seven whole figures and a third decimal")
+        << QStringList{"1|1234567,89|0,5"} << "22" << QStringList{"1228395,05"}
+        << QStringList{"1228395,05", "270246,91", "1498641,96", "0,00", "1498641,96"};
+    QTest::newRow("99999 keeps four decimals") << QStringList{"1|99999,1234"} << "22" << QStringList{"99999,1234"}
+                                               << QStringList{"99999,12", "21999,81", "121998,93", "0,00", "121998,93"};
+    QTest::newRow("100000 keeps three") << QStringList{"2|50000,0617"} << "22" << QStringList{"100000,123"}
+                                        << QStringList{"100000,12", "22000,03", "122000,15", "0,00", "122000,15"};
+    QTest::newRow("1000000 keeps two") << QStringList{"4|250000,031"} << "22" << QStringList{"1000000,12"}
+                                       << QStringList{"1000000,12", "220000,03", "1220000,15", "0,00", "1220000,15"};
+    QTest::newRow("the largest") << QStringList{"1|9999999,99"} << "0" << QStringList{"9999999,99"}
+                                 << QStringList{"9999999,99", "0,00", "9999999,99", "0,00", "9999999,99"};
+    QTest::newRow("taxable and exempt totals of the amounts shown")
+        << QStringList{"1,5|100000,083", "1,5|100000,083||E"} << "22" << QStringList{"150000,125", "150000,125"}
+        << QStringList{"150000,13", "33000,03", "183000,16", "150000,13", "333000,29"};
+    QTest::newRow("negative, 9999 keeps four decimals")
+        << QStringList{"1|9999,1234|200"} << "0" << QStringList{"-9999,1234"}
+        << QStringList{"-9999,12", "0,00", "-9999,12", "0,00", "-9999,12"};
+    QTest::newRow("negative, 99999 keeps three") << QStringList{"1|99999,1234|200"} << "0" << QStringList{"-99999,123"}
+                                                 << QStringList{"-99999,12", "0,00", "-99999,12", "0,00", "-99999,12"};
+    QTest::newRow("negative, 999999 keeps two")
+        << QStringList{"2|499999,562|200"} << "0" << QStringList{"-999999,12"}
+        << QStringList{"-999999,12", "0,00", "-999999,12", "0,00", "-999999,12"};
+    QTest::newRow("the most negative") << QStringList{"1|999999,99|200"} << "0" << QStringList{"-999999,99"}
+                                       << QStringList{"-999999,99", "0,00", "-999999,99", "0,00", "-999999,99"};
+  }
+  void largeAmountsAreShownStoredAndPrintedAlike() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, rate);
+    QFETCH(QStringList, amounts);
+    QFETCH(QStringList, totals);
+    env->createWindows();
+    QWidget* w = OpenDocuments();
+    set(w, "txtCliente", "Rossi");
+    set(w, "txtNumFatt", "1");
+    set(w, "txtData", "01/02/2014");
+    set(w, "txtPercIva", rate);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      const DocumentRowTexts row = rowOf(rows[i]);
+      set(w, "txtQuant" + Row(i + 1), row.quantity);
+      set(w, "txtPrezzo" + Row(i + 1), row.price);
+      set(w, "txtPercSconto" + Row(i + 1), row.discount);
+      Control<QCheckBox>(w, "chkEs" + Row(i + 1))->setChecked(row.exempt);
+    }
+    ClickCommand(w, "cmdCalcola");
+    QVERIFY2(env->ui.messages.isEmpty(), qPrintable(env->ui.lastText()));
+    for (qsizetype i = 0; i < amounts.size(); ++i) QCOMPARE(text(w, "txtImporto" + Row(i + 1)), amounts[i]);
+    for (int i = 0; i < 5; ++i) QCOMPARE(text(w, kTotals[i]), totals[i]);
+
+    ClickCommand(w, "cmdSalva");
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(env->ui.lastText(), kInserted);
+    const QByteArray file = env->readFile(Archive());
+    for (qsizetype i = 0; i < amounts.size(); ++i)
+      QCOMPARE(StoredText(file, 1, "txtImporto" + Row(i + 1)), amounts[i].toLatin1());
+    for (int i = 0; i < 5; ++i) QCOMPARE(StoredText(file, 1, kTotals[i]), totals[i].toLatin1());
+
+    // Print calculates again; its dialog is cancelled, and the page is read as it would print.
+    env->ui.printAccepted = false;
+    RunTool(*env, w, "cmdStampa",
+            [](QDialog* d) { QTest::mouseClick(Control<QPushButton>(d, "btnStampa"), Qt::LeftButton); });
+    QCOMPARE(env->ui.messages.size(), 1);
+    auto* editor = static_cast<DocumentEditor*>(w);
+    const Record record = editor->cardRecord();
+    FormSource source{[&record](const QString& field) { return record.text(field); }};
+    source.picture = [](const QString&) { return DefaultLogo(); };
+    const QSizeF page(9921, 14031);
+    const std::vector<FormDrawItem> items = FormDisplayList(source, DocumentPage(editor->kind()), page);
+    const double u = FormUnit(page.width());
+    for (qsizetype i = 0; i < amounts.size(); ++i) QCOMPARE(printedAt(items, u, 185, 102 + 4 * i), amounts[i]);
+    const double totalRights[] = {42, 87, 119, 151, 185};
+    for (int i = 0; i < 5; ++i) QCOMPARE(printedAt(items, u, totalRights[i], 231), totals[i]);
+  }
+
   // Save calculates first: what does not compute, or would be cut by the record, is not saved.
   void saveRefusesWhatItCannotStore_data() {
     QTest::addColumn<QStringList>("cells");  // control=text
@@ -402,7 +646,7 @@ class DocumentCalculation : public QObject {
         << QString::fromUtf8("Attenzione: l'aliquota IVA è troppo grande per essere calcolata.") + kNotSaved
         << "grpPage01" << "txtPercIva";
     QTest::newRow("a row amount too long")
-        << QStringList{"txtQuant03=3", "txtPrezzo03=99999,9999"}
+        << QStringList{"txtQuant03=3", "txtPrezzo03=3333333,34"}
         << QString::fromUtf8("Attenzione: l'importo della riga 3 è troppo grande per essere archiviato.") + kNotSaved
         << "grpPage01" << "txtQuant03";
     QTest::newRow("totals too long")
