@@ -414,10 +414,11 @@ class IncomeCharts : public QObject {
         for (int s = 0; s <= steps; ++s) {
           const QPointF at = segment.pointAt(double(s) / steps);
           if (QLineF(leader.points[0], at).length() < 1) continue;
+          // Thousands of points: the message is made only for one that fails.
           for (const ChartItem& face : disc)
-            QVERIFY2(!face.points.containsPoint(at, Qt::OddEvenFill), qPrintable(month + " over the disc"));
+            if (face.points.containsPoint(at, Qt::OddEvenFill)) QFAIL(qPrintable(month + " over the disc"));
           for (const ChartItem& label : labels)
-            QVERIFY2(!label.rect.contains(at), qPrintable(month + " over " + label.text));
+            if (label.rect.contains(at)) QFAIL(qPrintable(month + " over " + label.text));
         }
       }
     }
