@@ -285,12 +285,21 @@ struct Disc {
   }
 };
 
-// How near a leader may pass the disc, and how near another leader.
+// Distances in units of the canvas, which are the view's pixels at the window's size; the paper
+// shows the same drawing scaled.
+// How near a leader may pass the disc.
 const double kClearance = 1;
-const double kLeaderGap = 1.5;
+// The least distance, centre line to centre line, between leaders of different starts: nearer,
+// two lines of one pixel read as one on screen. `LeadersApart` holds every layout to it; a
+// leader's last stretch is aimed `kLeaderAim` wide of the others' starts and knees, a hair
+// more, so a value set right at its limit keeps the whole gap after rounding.
+const double kLeaderGap = 3;
+const double kLeaderAim = kLeaderGap + 0.01;
 // Leaders that would leave the disc nearer each other than this could not part without
-// touching: the thin slices they come from share one start instead.
-const double kSharedStart = 6;
+// touching: the thin slices they come from share one start instead. Four times the gap, so a
+// leader that passes the next start and knee at the gap rises about a quarter of the way it
+// goes across at most; from nearer starts its value would stand far above the disc.
+const double kSharedStart = 4 * kLeaderGap;
 
 // A slice's value: its leader leaves the middle of the slice's edge, goes straight out to the
 // knee, then straight to the end at the value's height beside the value. Thin neighbours share
@@ -304,7 +313,7 @@ struct PieLabel {
 };
 
 // How far a leader's last stretch, from `knee` to the upright line at `x`, may turn and still
-// pass `kLeaderGap` clear of `p` on the side `above` says: the lowest height on the line it may
+// pass `kLeaderAim` clear of `p` on the side `above` says: the lowest height on the line it may
 // reach passing above, the highest passing below. None when no turn brings it near `p`; one out
 // of reach when it cannot pass on that side.
 std::optional<double> PassLimit(const QPointF& knee, double x, const QPointF& p, bool above) {
@@ -312,17 +321,19 @@ std::optional<double> PassLimit(const QPointF& knee, double x, const QPointF& p,
   const double across = x - knee.x(), out = across < 0 ? -1 : 1;
   // Seen as if the line lay to the right of the knee: every turn then points right.
   const QPointF to((p.x() - knee.x()) * out, p.y() - knee.y());
+  // A point that far behind the knee is out of reach of every turn.
+  if (to.x() < -kLeaderAim) return std::nullopt;
   const double distance = std::hypot(to.x(), to.y());
-  if (distance <= kLeaderGap) return above ? -inf : inf;
-  const double towards = std::atan2(to.y(), to.x()), spread = std::asin(kLeaderGap / distance);
+  if (distance <= kLeaderAim) return above ? -inf : inf;
+  const double towards = std::atan2(to.y(), to.x()), spread = std::asin(kLeaderAim / distance);
   if (towards - spread >= M_PI_2 || towards + spread <= -M_PI_2) return std::nullopt;
   const double turn = above ? towards - spread : towards + spread;
   if (std::abs(turn) >= M_PI_2) return above ? -inf : inf;
   return knee.y() + std::abs(across) * std::tan(turn);
 }
 
-// Whether leaders of different starts keep apart everywhere. Those of one start share their way
-// out to the knee and part there for good, each to an end of its own.
+// Whether leaders of different starts keep `kLeaderGap` apart everywhere. Those of one start
+// share their way out to the knee and part there for good, each to an end of its own.
 bool LeadersApart(const std::vector<PieLabel>& labels) {
   for (std::size_t i = 0; i < labels.size(); ++i)
     for (std::size_t j = i + 1; j < labels.size(); ++j) {
@@ -330,7 +341,7 @@ bool LeadersApart(const std::vector<PieLabel>& labels) {
       if (p.start == q.start) continue;
       for (const QLineF& a : {QLineF(p.edge, p.knee), QLineF(p.knee, p.end)})
         for (const QLineF& b : {QLineF(q.edge, q.knee), QLineF(q.knee, q.end)})
-          if (SegmentDistance(a, b) < kLeaderGap / 2) return false;
+          if (SegmentDistance(a, b) < kLeaderGap) return false;
     }
   return true;
 }
@@ -346,7 +357,9 @@ std::pair<double, double> Reach(const Disc& disc, const QPointF& knee, double x,
   const auto limit = [&](double to) {
     if (clear(to)) return to;
     double reached = from, blocked = to;
-    for (int i = 0; i < 40; ++i) {
+    // The range is at most the plot's height: twenty halvings find the limit within a
+    // thousandth of a unit, always on the clear side.
+    for (int i = 0; i < 20; ++i) {
       const double y = (reached + blocked) / 2;
       (clear(y) ? reached : blocked) = y;
     }
@@ -425,8 +438,12 @@ void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points
   const double tilt = 0.55;  // the disc's height over its width
   const double rimShare = 0.15;  // the rim's height over the disc's half width
   const double sideRoom = leader + tail + Widest(labelFont, texts) + 6;
-  const double largest = qMax(10.0, qMin((plot.width() - 2 * sideRoom) / 2,
-                                         (plot.height() - 2 * (labelHeight + leader * tilt)) / (2 * tilt + rimShare)));
+  // Above and below the disc and its rim, room for a knee and a value over it; the disc is at
+  // its largest when that room and the disc fill the plot's height, or its width less the
+  // columns of values.
+  const double margin = labelHeight + leader * tilt;
+  const double largest =
+      qMax(10.0, qMin((plot.width() - 2 * sideRoom) / 2, (plot.height() - 2 * margin) / (2 * tilt + rimShare)));
   const double top = plot.top() + labelHeight / 2, bottom = plot.bottom() - labelHeight / 2;
 
   // The values stand in two columns beside the disc, clear of it whatever their height: on the
@@ -435,112 +452,205 @@ void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points
   // above the starts of the leaders below it and under those above, so that, the ends keeping
   // the same order, no two meet. Where a column cannot hold its values with every leader clear
   // of the disc and of the others, some values near twelve or six o'clock go to the other
-  // column; where no way of sharing them does, the disc is drawn smaller, which leaves more
-  // room round it.
+  // column; where no way of sharing them does, the disc moves up or down, which leaves more
+  // room on one side, and failing that it is drawn smaller, which leaves more room round it.
   const int n = int(shares.size());
   int rightCount = 0;  // the slices from twelve o'clock round to six, which come first
   for (const Share& s : shares)
     if (std::cos(qDegreesToRadians((s.from + s.to) / 2)) >= 0) ++rightCount;
   // A sharing: the right column holds the slices from `first` up to `end`, counted round the
   // disc from twelve o'clock, top to bottom; the left the rest, from the top down. The usual
-  // one first, then those that move fewer values across before those that move more.
+  // one first, then those that move fewer values across before those that move more. Counted
+  // from `first` or from `first` a whole turn on, the columns are the same: one of them is
+  // enough.
   std::vector<std::pair<int, int>> sharings;
   for (int first = 1 - n; first < n; ++first)
     for (int end = first; end <= first + n; ++end) sharings.push_back({first, end});
   std::stable_sort(sharings.begin(), sharings.end(), [&](const auto& p, const auto& q) {
     return std::abs(p.first) + std::abs(p.second - rightCount) < std::abs(q.first) + std::abs(q.second - rightCount);
   });
+  {
+    std::vector<char> seen(std::size_t(n) * (n + 1));
+    std::erase_if(sharings, [&](const auto& p) {
+      const std::size_t key = std::size_t((p.first + n) % n) * (n + 1) + (p.second - p.first);
+      return std::exchange(seen[key], 1);
+    });
+  }
 
   Disc disc;
   std::vector<PieLabel> labels;
-  // Leaders kept apart where any size of disc allows it; on a plot too small for that, crossing
-  // rather than a disc shrunk to nothing.
+  // Places the values round `disc`: true when some sharing lets every column hold its own with
+  // each leader clear of the disc and, `apart`, kLeaderGap clear of the other leaders. When
+  // `regardless`, the usual sharing, its values stacked down from their knees where a column
+  // cannot hold them.
+  const auto fit = [&](bool apart, bool regardless) {
+    const double rightEnd = disc.centre.x() + disc.a + leader + tail;
+    const double leftEnd = disc.centre.x() - disc.a - leader - tail;
+    // Each slice starts its leader afresh unless it lies too near the start of the thin slices
+    // before it. Counted round from one that starts afresh, so no run is cut at twelve o'clock.
+    std::vector<QPointF> own;
+    for (const Share& s : shares) own.push_back(disc.outline((s.from + s.to) / 2));
+    int origin = 0;
+    while (origin < n && QLineF(own[(origin + n - 1) % n], own[origin]).length() < kSharedStart) ++origin;
+    std::vector<int> start(n);
+    std::vector<double> startTo(n);  // where the slices of a start end, counted on from its own
+    for (int k = 0; k < n; ++k) {
+      const int i = (origin + k) % n, before = (i + n - 1) % n;
+      start[i] = k && QLineF(own[start[before]], own[i]).length() < kSharedStart ? start[before] : i;
+      startTo[start[i]] = shares[i].to + (shares[i].to < shares[start[i]].from ? 360 : 0);
+    }
+    labels.clear();
+    for (int i = 0; i < n; ++i) {
+      const double mid = (shares[start[i]].from + startTo[start[i]]) / 2;
+      labels.push_back(
+          {shares[i].month, shares[i].text, start[i], disc.outline(mid), disc.outline(mid, leader), {}, true});
+    }
+    // The heights each value reaches in either column, worked out when a column first asks.
+    std::vector<std::optional<std::pair<double, double>>> reaches(std::size_t(2) * n);
+    const auto reach = [&](int i, bool toRight) {
+      std::optional<std::pair<double, double>>& r = reaches[std::size_t(toRight) * n + i];
+      if (!r) r = Reach(disc, labels[i].knee, toRight ? rightEnd : leftEnd, top, bottom);
+      return *r;
+    };
+    // How far the leader of `i` may turn in a column and pass `other`'s start and knee: above
+    // them when `other` stands `below` it (the lowest height it may reach), under them
+    // otherwise (the highest). The sharings ask the same of many pairs, so each is worked out
+    // once.
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> passes(std::size_t(n) * n * 4, std::numeric_limits<double>::quiet_NaN());
+    const auto pass = [&](int i, int other, bool toRight, bool below) {
+      double& limit = passes[((std::size_t(i) * n + other) * 2 + toRight) * 2 + below];
+      if (std::isnan(limit)) {
+        limit = below ? inf : -inf;
+        for (const QPointF& p : {labels[other].edge, labels[other].knee})
+          if (const std::optional<double> l = PassLimit(labels[i].knee, toRight ? rightEnd : leftEnd, p, below))
+            limit = below ? qMin(limit, *l) : qMax(limit, *l);
+      }
+      return limit;
+    };
+    // A column: `count` values from `first` on, round the disc clockwise on the right and
+    // back on the left, top to bottom.
+    const auto member = [&](bool toRight, int first, int k) { return toRight ? (first + k) % n : (first - k + n) % n; };
+    // The heights of a column's values, top to bottom; none when it cannot hold them. A column
+    // is the same in many sharings, so each is stacked once.
+    std::vector<char> known(std::size_t(2) * n * (n + 1));
+    std::vector<std::optional<std::vector<double>>> heights(known.size());
+    // A column that holds, in the same order, every value of one that cannot hold them cannot
+    // either, its leaders having only more to pass: each start keeps the fewest values from it
+    // known too many.
+    std::vector<int> tooMany(std::size_t(2) * n, n + 1);
+    const auto stack = [&](bool toRight, int first, int count) -> const std::optional<std::vector<double>>& {
+      const std::size_t key = (std::size_t(toRight) * n + first) * (n + 1) + count;
+      if (std::exchange(known[key], 1)) return heights[key];
+      for (int k = 0; k < count; ++k)
+        if (tooMany[std::size_t(toRight) * n + member(toRight, first, k)] <= count - k) return heights[key];
+      std::vector<double> wanted;
+      std::vector<std::pair<double, double>> bounds;
+      wanted.reserve(count);
+      bounds.reserve(count);
+      for (int k = 0; k < count; ++k) {
+        const int i = member(toRight, first, k);
+        wanted.push_back(labels[i].knee.y());
+        auto [high, low] = reach(i, toRight);
+        // Clear of the leaders of its column: above the starts of the values below its own,
+        // under those of the values above.
+        for (int o = 0; apart && o < count; ++o) {
+          const int other = member(toRight, first, o);
+          if (labels[other].start == labels[i].start) continue;
+          if (o > k)
+            low = qMin(low, pass(i, other, toRight, true));
+          else
+            high = qMax(high, pass(i, other, toRight, false));
+        }
+        bounds.push_back({high, low});
+      }
+      heights[key] = Stack(wanted, bounds, step);
+      int& fewest = tooMany[std::size_t(toRight) * n + first];
+      if (!heights[key]) fewest = qMin(fewest, count);
+      return heights[key];
+    };
+    // Places the values as `first` and `end` share them; false when a column cannot hold its
+    // own, unless `regardless`: then they are stacked down from their knees all the same.
+    const auto place = [&](int first, int end) {
+      const int rightFirst = (first + n) % n, leftFirst = (first + n - 1) % n;
+      const int rightMany = end - first, leftMany = n - rightMany;
+      const std::optional<std::vector<double>>& rightY = stack(true, rightFirst, rightMany);
+      if (!rightY && !regardless) return false;
+      const std::optional<std::vector<double>>& leftY = stack(false, leftFirst, leftMany);
+      if (!leftY && !regardless) return false;
+      for (bool toRight : {true, false}) {
+        const int from = toRight ? rightFirst : leftFirst, count = toRight ? rightMany : leftMany;
+        const std::optional<std::vector<double>>& y = toRight ? rightY : leftY;
+        double last = -std::numeric_limits<double>::infinity();
+        for (int k = 0; k < count; ++k) {
+          PieLabel& l = labels[member(toRight, from, k)];
+          l.right = toRight;
+          last = y ? (*y)[k] : qMax(l.knee.y(), last + step);
+          l.end = QPointF(toRight ? rightEnd : leftEnd, last);
+        }
+      }
+      return regardless || !apart || LeadersApart(labels);
+    };
+    if (regardless) return place(0, rightCount);
+    for (const auto& [first, end] : sharings)
+      if (place(first, end)) return true;
+    return false;
+  };
+  // The disc of half width `a` placed where its values fit: in the middle of the plot, or
+  // failing that as low or as high as the room kept above and below it lets it go, which
+  // leaves the most room on the side where thin slices gather.
+  const auto fitAt = [&](double a, bool apart) {
+    disc = Disc{{}, a, a * tilt, a * rimShare};
+    const double middle = plot.center().y() - disc.rim / 2;
+    const double room = (plot.height() - 2 * margin - 2 * disc.b - disc.rim) / 2;
+    for (double shift : {0.0, room, -room}) {
+      disc.centre = QPointF(plot.center().x(), middle + shift);
+      if (fit(apart, false)) return true;
+      if (room <= 0) break;
+    }
+    return false;
+  };
+  // The largest disc that fits, known within 2 % of its size: the whole plot's when it fits;
+  // otherwise a tenth smaller at a time until one does, then the step between the last that
+  // failed and the first that fits halved until it is that small. Leaders kept apart where any
+  // size of disc allows it; on a plot too small for that, crossing rather than a disc shrunk to
+  // nothing; where not even that fits, the smallest disc with its values stacked down from their
+  // knees.
   bool placed = false;
+  double smallest = largest;
   for (bool apart : {true, false}) {
-    for (double a = largest;; a *= 0.9) {
-      disc = Disc{{}, a, a * tilt, a * rimShare};
-      disc.centre = QPointF(plot.center().x(), plot.center().y() - disc.rim / 2);
-      const double rightEnd = disc.centre.x() + a + leader + tail, leftEnd = disc.centre.x() - a - leader - tail;
-      // Each slice starts its leader afresh unless it lies too near the start of the thin slices
-      // before it. Counted round from one that starts afresh, so no run is cut at twelve o'clock.
-      std::vector<QPointF> own;
-      for (const Share& s : shares) own.push_back(disc.outline((s.from + s.to) / 2));
-      int origin = 0;
-      while (origin < n && QLineF(own[(origin + n - 1) % n], own[origin]).length() < kSharedStart) ++origin;
-      std::vector<int> start(n);
-      std::vector<double> startTo(n);  // where the slices of a start end, counted on from its own
-      for (int k = 0; k < n; ++k) {
-        const int i = (origin + k) % n, before = (i + n - 1) % n;
-        start[i] = k && QLineF(own[start[before]], own[i]).length() < kSharedStart ? start[before] : i;
-        startTo[start[i]] = shares[i].to + (shares[i].to < shares[start[i]].from ? 360 : 0);
-      }
-      labels.clear();
-      std::vector<std::pair<double, double>> rightReach, leftReach;
-      for (int i = 0; i < n; ++i) {
-        const double mid = (shares[start[i]].from + startTo[start[i]]) / 2;
-        const QPointF knee = disc.outline(mid, leader);
-        labels.push_back({shares[i].month, shares[i].text, start[i], disc.outline(mid), knee, {}, true});
-        rightReach.push_back(Reach(disc, knee, rightEnd, top, bottom));
-        leftReach.push_back(Reach(disc, knee, leftEnd, top, bottom));
-      }
-      // Places the values as `first` and `end` share them; false when a column cannot hold its
-      // own, unless `regardless`: then they are stacked down from their knees all the same.
-      const auto place = [&](int first, int end, bool regardless) {
-        std::vector<int> right, left;
-        for (int i = first; i < end; ++i) right.push_back((i + n) % n);
-        for (int i = first + n - 1; i >= end; --i) left.push_back((i + n) % n);
-        std::vector<double> rightY, leftY;
-        for (bool toRight : {true, false}) {
-          const std::vector<int>& column = toRight ? right : left;
-          const double x = toRight ? rightEnd : leftEnd;
-          std::vector<double> wanted;
-          std::vector<std::pair<double, double>> reach;
-          for (std::size_t k = 0; k < column.size(); ++k) {
-            const PieLabel& l = labels[column[k]];
-            wanted.push_back(l.knee.y());
-            auto [high, low] = toRight ? rightReach[column[k]] : leftReach[column[k]];
-            // Clear of the leaders of its column: above the starts of the values below its own,
-            // under those of the values above.
-            for (std::size_t o = 0; apart && o < column.size(); ++o) {
-              const PieLabel& other = labels[column[o]];
-              if (other.start == l.start) continue;
-              for (const QPointF& p : {other.edge, other.knee})
-                if (const std::optional<double> limit = PassLimit(l.knee, x, p, o > k)) {
-                  if (o > k)
-                    low = qMin(low, *limit);
-                  else
-                    high = qMax(high, *limit);
-                }
-            }
-            reach.push_back({high, low});
-          }
-          std::optional<std::vector<double>> y = Stack(wanted, reach, step);
-          if (!y && !regardless) return false;
-          if (!y) {
-            y = wanted;
-            for (std::size_t k = 1; k < y->size(); ++k) (*y)[k] = qMax((*y)[k], (*y)[k - 1] + step);
-          }
-          (toRight ? rightY : leftY) = *y;
-        }
-        for (std::size_t k = 0; k < right.size(); ++k) {
-          labels[right[k]].right = true;
-          labels[right[k]].end = QPointF(rightEnd, rightY[k]);
-        }
-        for (std::size_t k = 0; k < left.size(); ++k) {
-          labels[left[k]].right = false;
-          labels[left[k]].end = QPointF(leftEnd, leftY[k]);
-        }
-        return regardless || !apart || LeadersApart(labels);
-      };
-      for (std::size_t i = 0; i < sharings.size() && !placed; ++i)
-        placed = place(sharings[i].first, sharings[i].second, false);
-      if (placed) break;
-      if (a * 0.9 < 10) {
-        if (!apart) placed = place(0, rightCount, true);
-        break;
+    if (fitAt(largest, apart)) {
+      placed = true;
+      break;
+    }
+    double fits = 0, fails = largest;
+    for (double a = largest * 0.9; a >= 10 && !fits; a *= 0.9) {
+      smallest = a;
+      (fitAt(a, apart) ? fits : fails) = a;
+    }
+    if (!fits) continue;
+    // The layout of the largest that fits, kept while smaller and larger ones are tried.
+    Disc fitted = disc;
+    std::vector<PieLabel> fittedLabels = labels;
+    while (fails > fits * 1.02) {
+      const double a = std::sqrt(fits * fails);
+      if (fitAt(a, apart)) {
+        fits = a;
+        fitted = disc;
+        fittedLabels = labels;
+      } else {
+        fails = a;
       }
     }
-    if (placed) break;
+    disc = fitted;
+    labels = std::move(fittedLabels);
+    placed = true;
+    break;
+  }
+  if (!placed) {
+    disc = Disc{{}, smallest, smallest * tilt, smallest * rimShare};
+    disc.centre = QPointF(plot.center().x(), plot.center().y() - disc.rim / 2);
+    fit(false, true);
   }
   const QPointF down(0, disc.rim);
 

@@ -59,7 +59,9 @@ bool Apart(const QList<ChartItem>& texts) {
   return true;
 }
 // Two leaders that leave the disc at the same point may share their way out; once they part,
-// they meet no more. Any others keep half a unit apart, bends included.
+// they meet no more. Any others keep 3 pixels apart centre to centre, bends included: nearer,
+// two lines of one pixel read as one.
+const double kLeaderGap = 3;
 bool LeadersApart(const QPolygonF& p, const QPolygonF& q) {
   int shared = 0;
   while (shared < qMin(p.size(), q.size()) && QLineF(p[shared], q[shared]).length() < 1e-9) ++shared;
@@ -71,11 +73,18 @@ bool LeadersApart(const QPolygonF& p, const QPolygonF& q) {
         // Both set off from the point where they part: they meet only there unless along one line.
         const QPointF u = a.p2() - a.p1(), v = b.p2() - b.p1();
         if (qAbs(u.x() * v.y() - u.y() * v.x()) < 1e-9 && QPointF::dotProduct(u, v) > 0) return false;
-      } else if (SegmentDistance(a, b) < (shared ? 1e-9 : 0.5)) {
+      } else if (SegmentDistance(a, b) < (shared ? 1e-9 : kLeaderGap)) {
         return false;
       }
     }
   return true;
+}
+// The width of the pie's disc.
+double DiscWidth(const std::vector<ChartItem>& items) {
+  QRectF disc;
+  for (const ChartItem& item : items)
+    if (item.part == ChartItem::Slice) disc |= item.points.boundingRect();
+  return disc.width();
 }
 const double kEveryMonth[] = {12400, 8150, 30120, 9800, 15300, 22010, 38760, 4100, 350, -6200, 18444, 27001};
 }  // namespace
@@ -341,30 +350,49 @@ class IncomeCharts : public QObject {
 
   // Whatever the values, every value of the pie stands off the disc and its rim, apart from the
   // others, inside the chart and clear of the title and the legend; no leader runs over the
-  // disc or over a value, and no two leaders cross, so each value is read on its own slice.
-  // Years whose small months make runs of thin slices at each quarter, a few that made leaders
-  // cross, and years drawn at random.
+  // disc or over a value, and no two leaders cross or come nearer than 3 pixels at the
+  // window's size, so each value is read on its own slice. Years whose small months make runs
+  // of thin slices at each quarter, a few that made leaders cross, seasonal years whose disc
+  // keeps most of the width it has in a year of twelve equal months (`least`, its share; 0:
+  // any), and years drawn at random.
   void pieValuesStandClearOfTheDisc_data() {
     QTest::addColumn<QList<QByteArray>>("totals");  // January to December, whole euro
+    QTest::addColumn<double>("least");
     QTest::newRow("thin slices at twelve o'clock")
-        << QList<QByteArray>{"25", "12", "8", "9000", "8000", "7000", "9500", "6000", "8800", "4", "7", "3"};
+        << QList<QByteArray>{"25", "12", "8", "9000", "8000", "7000", "9500", "6000", "8800", "4", "7", "3"} << 0.0;
     QTest::newRow("thin slices at three o'clock")
-        << QList<QByteArray>{"12000", "9", "7", "12", "5", "8", "11000", "13000", "12000", "0", "0", "0"};
+        << QList<QByteArray>{"12000", "9", "7", "12", "5", "8", "11000", "13000", "12000", "0", "0", "0"} << 0.0;
     QTest::newRow("thin slices at six o'clock")
-        << QList<QByteArray>{"10000", "7", "2", "5", "9", "4", "3000", "2500", "2500", "2000", "0", "0"};
+        << QList<QByteArray>{"10000", "7", "2", "5", "9", "4", "3000", "2500", "2500", "2000", "0", "0"} << 0.0;
     QTest::newRow("thin slices at nine o'clock")
-        << QList<QByteArray>{"10000", "10000", "10000", "3", "8", "6", "11", "4", "6000", "4000", "0", "0"};
+        << QList<QByteArray>{"10000", "10000", "10000", "3", "8", "6", "11", "4", "6000", "4000", "0", "0"} << 0.0;
     QTest::newRow("January holds nearly all")
-        << QList<QByteArray>{"1000000", "3", "1", "4", "1", "5", "9", "2", "6", "5", "3", "5"};
+        << QList<QByteArray>{"1000000", "3", "1", "4", "1", "5", "9", "2", "6", "5", "3", "5"} << 0.0;
     QTest::newRow("December holds nearly all")
-        << QList<QByteArray>{"2", "7", "1", "8", "2", "8", "1", "8", "2", "8", "4", "1000000"};
+        << QList<QByteArray>{"2", "7", "1", "8", "2", "8", "1", "8", "2", "8", "4", "1000000"} << 0.0;
     QTest::newRow("long figures beside thin slices")
-        << QList<QByteArray>{"98765432", "12", "87654321", "3", "76543210", "45", "8", "6", "1", "0", "65432109", "7"};
-    QTest::newRow("twelve equal months") << QList<QByteArray>(12, "1000");
+        << QList<QByteArray>{"98765432", "12", "87654321", "3", "76543210", "45", "8", "6", "1", "0", "65432109", "7"}
+        << 0.0;
+    QTest::newRow("twelve equal months") << QList<QByteArray>(12, "1000") << 0.0;
     QTest::newRow("July dwarfs six small months")
-        << QList<QByteArray>{"1", "2", "1", "3", "2", "1", "50000", "0", "0", "0", "0", "0"};
+        << QList<QByteArray>{"1", "2", "1", "3", "2", "1", "50000", "0", "0", "0", "0", "0"} << 0.0;
     QTest::newRow("each month half the one before")
-        << QList<QByteArray>{"2048", "1024", "512", "256", "128", "64", "32", "16", "8", "4", "2", "1"};
+        << QList<QByteArray>{"2048", "1024", "512", "256", "128", "64", "32", "16", "8", "4", "2", "1"} << 0.0;
+    // A cooling firm's year: the small winter months gather at twelve o'clock, under the title.
+    QTest::newRow("a summer's year")
+        << QList<QByteArray>{"400",   "250",   "900",   "6000",  "15000", "22000",
+                             "26000", "24000", "12000", "3000", "500",   "300"}
+        << 0.8;
+    // A heating firm's: the small summer months gather at six o'clock, over the legend.
+    QTest::newRow("a winter's year")
+        << QList<QByteArray>{"24000", "21000", "16000", "6000", "900",   "350",
+                             "200",   "300",   "1200",  "9000", "17000", "23000"}
+        << 0.8;
+    // Small months on both sides of twelve o'clock, some thin enough to share a start with
+    // their neighbours and some not: the most a disc shrank in five hundred seasonal years.
+    QTest::newRow("a summer's year with a slow spring")
+        << QList<QByteArray>{"36", "22", "52", "225", "1647", "7234", "4845", "7538", "5702", "2539", "614", "44"}
+        << 0.75;
     // Years of nothing, tiny and huge months mixed at random, the same each run.
     QRandomGenerator random(20150615);
     for (int year = 1; year <= 12; ++year) {
@@ -378,17 +406,21 @@ class IncomeCharts : public QObject {
         totals << QByteArray::number(total);
       }
       if (totals == QList<QByteArray>(kMonths, "0")) totals[0] = "1";
-      QTest::newRow(qPrintable(QString("mixed year %1").arg(year))) << totals;
+      QTest::newRow(qPrintable(QString("mixed year %1").arg(year))) << totals << 0.0;
     }
   }
   void pieValuesStandClearOfTheDisc() {
     QFETCH(QList<QByteArray>, totals);
+    QFETCH(double, least);
     QList<QByteArray> archive;
     for (const QByteArray& total : totals) archive << total + ",00";
     env->writeFile("2015.fat", ArchiveOfMonths(archive));
     IncomeChartWindow* w = open(invoices(), "2015");
     click(w, "btnTorta");
     const std::vector<ChartItem>& items = w->chart()->items();
+    // The view lays its drawing out at its own size: a unit of the drawing is a pixel of the
+    // window.
+    QCOMPARE(Only(items, ChartItem::Title).rect.center().x(), w->chart()->width() / 2.0);
     const QList<ChartItem> disc = All(items, ChartItem::Slice) + All(items, ChartItem::Rim);
     const QList<ChartItem> labels = All(items, ChartItem::SliceLabel);
     QCOMPARE(labels.size(), int(std::count_if(totals.begin(), totals.end(), [](const QByteArray& t) { return t != "0"; })));
@@ -414,13 +446,20 @@ class IncomeCharts : public QObject {
         for (int s = 0; s <= steps; ++s) {
           const QPointF at = segment.pointAt(double(s) / steps);
           if (QLineF(leader.points[0], at).length() < 1) continue;
+          // Thousands of points: the message is made only for one that fails.
           for (const ChartItem& face : disc)
-            QVERIFY2(!face.points.containsPoint(at, Qt::OddEvenFill), qPrintable(month + " over the disc"));
+            if (face.points.containsPoint(at, Qt::OddEvenFill)) QFAIL(qPrintable(month + " over the disc"));
           for (const ChartItem& label : labels)
-            QVERIFY2(!label.rect.contains(at), qPrintable(month + " over " + label.text));
+            if (label.rect.contains(at)) QFAIL(qPrintable(month + " over " + label.text));
         }
       }
     }
+    std::array<Decimal, kMonths> equal;
+    equal.fill(Decimal::whole(1000));
+    const double equalWidth = DiscWidth(IncomeChartItems(equal, true, ChartKind::Pie, QSizeF(w->chart()->size())));
+    QVERIFY2(DiscWidth(items) >= least * equalWidth,
+             qPrintable(QString("the disc is drawn at %1 of its width in a year of twelve equal months")
+                            .arg(DiscWidth(items) / equalWidth)));
     const QList<ChartItem> leaders = All(items, ChartItem::Leader);
     for (int i = 0; i < leaders.size(); ++i)
       for (int j = i + 1; j < leaders.size(); ++j)
