@@ -104,19 +104,16 @@ void ConfiguredControls::store(QWidget* window) const {
 void ConfiguredControls::noteChanged(QWidget* window) const {
   if (!Unread(window, section_)) return;
   const bool asShown = std::all_of(keys_.begin(), keys_.end(), [&](const ConfiguredKey& k) { return AsShown(window, section_, k); });
-  window->setProperty(Mark(kWhole, section_), QVariant());
-  for (const ConfiguredKey& k : keys_) {
-    const QString name = QString::fromLatin1(k.control);
-    Note(window, kChanged, section_, name);
-    if (!asShown) Note(window, kWhole, section_, name);
-  }
+  QStringList whole;
+  if (!asShown)
+    for (const ConfiguredKey& k : keys_) whole << QString::fromLatin1(k.control);
+  window->setProperty(Mark(kWhole, section_), whole);
 }
 
 void ConfiguredControls::clear(QWidget* window, std::size_t count) const {
   for (const ConfiguredKey& k : keys_.first(std::min(count, keys_.size()))) {
     const QString name = QString::fromLatin1(k.control);
     SetFieldText(Control(window, name), QString());
-    Note(window, kChanged, section_, name);
     Note(window, kWhole, section_, name);
   }
 }
