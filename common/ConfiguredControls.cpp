@@ -4,48 +4,87 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "common/Application.h"
 #include "common/Errors.h"
 #include "common/FieldTable.h"
 #include "common/Forms.h"
 #include "common/IniFile.h"
+#include "common/NumberText.h"
 #include "common/TextRoutines.h"
 #include "common/UiServices.h"
 
 namespace {
 // After a show whose read of the section failed, the window holds what that show left in each
-// control (what its trimmed text stood for), the controls the user changed since then, and the
-// controls the user gave a block of their own: the clearing button, a record loaded whose block
-// is not the one the show left. After a show that read the section, none of these. It is the
-// window's state, not the table's: several windows share one table.
+// control (its trimmed text) and, from then on, where each control's text came from: the user's
+// typing (with the trimmed text the user's last edit left there), a record loaded into the card,
+// or the clearing button. After a show that read the section, none of these. It is the window's
+// state, not the table's: several windows share one table.
 QByteArray Mark(const char* what, const char* section) { return QByteArray(what) + ':' + section; }
 const char* const kShown = "shownConfiguration";
-const char* const kChanged = "changedConfiguration";
-const char* const kWhole = "wholeConfiguration";
+const char* const kTyped = "typedConfiguration";  // control: the text the user's last edit left
+const char* const kGiven = "givenConfiguration";  // control: kLoaded or kCleared
+const QString kLoaded = QStringLiteral("loaded");
+const QString kCleared = QStringLiteral("cleared");
 
 bool Unread(const QWidget* window, const char* section) { return window->property(Mark(kShown, section)).isValid(); }
 
-void Note(QWidget* window, const char* what, const char* section, const QString& control) {
-  if (!Unread(window, section)) return;
-  QStringList noted = window->property(Mark(what, section)).toStringList();
-  if (noted.contains(control)) return;
-  noted << control;
-  window->setProperty(Mark(what, section), noted);
+QVariantMap Marks(const QWidget* window, const char* what, const char* section) {
+  return window->property(Mark(what, section)).toMap();
 }
 
 QString TrimmedText(const QWidget* window, const char* control) {
   return TrimText(FieldText(Control(window, QString::fromLatin1(control))));
 }
 
-// What a control's trimmed text stands for: an empty one, for its key's blank value.
-QString Meaning(const ConfiguredKey& k, const QString& text) {
-  return text.isEmpty() ? QString::fromLatin1(k.blank) : text;
+// A record's value that stands for nothing: an empty text, or for a figure one that reads as
+// zero ("0", "0,00"). It never replaces what the file holds.
+bool Blank(const ConfiguredKey& k, const QString& text) {
+  if (text.isEmpty()) return true;
+  if (!k.figure) return false;
+  const std::optional<Decimal> value = TextToNumber(text);
+  return value && value->isZero();
 }
 
-bool AsShown(const QWidget* window, const char* section, const ConfiguredKey& k) {
-  const QVariantMap shown = window->property(Mark(kShown, section)).toMap();
-  return Meaning(k, TrimmedText(window, k.control)) == shown.value(QString::fromLatin1(k.control)).toString();
+// The user typed, pasted or chose into a control. A control the clearing button emptied stays
+// the user's empty block, whatever is typed into it after.
+void NoteTyped(QWidget* window, const char* section, const ConfiguredKey& k) {
+  if (!Unread(window, section)) return;
+  const QString control = QString::fromLatin1(k.control);
+  QVariantMap given = Marks(window, kGiven, section);
+  if (given.value(control) == kCleared) return;
+  given.remove(control);
+  window->setProperty(Mark(kGiven, section), given);
+  QVariantMap typed = Marks(window, kTyped, section);
+  typed.insert(control, TrimmedText(window, k.control));
+  window->setProperty(Mark(kTyped, section), typed);
+}
+
+void NoteGiven(QWidget* window, const char* section, const QString& control, const QString& how) {
+  QVariantMap typed = Marks(window, kTyped, section);
+  typed.remove(control);
+  window->setProperty(Mark(kTyped, section), typed);
+  QVariantMap given = Marks(window, kGiven, section);
+  given.insert(control, how);
+  window->setProperty(Mark(kGiven, section), given);
+}
+
+// Whether the store after a failed read writes the key: a control the user typed into, when the
+// text the user left differs from what the show left (a text the program put there after, such
+// as a calculated "0", is no change); one a record filled, when the record's value is no blank
+// and differs from what the show left; one the clearing button emptied, always.
+bool Written(const QWidget* window, const char* section, const ConfiguredKey& k) {
+  const QString control = QString::fromLatin1(k.control);
+  const QString shown = Marks(window, kShown, section).value(control).toString();
+  const QString how = Marks(window, kGiven, section).value(control).toString();
+  if (how == kCleared) return true;
+  if (how == kLoaded) {
+    const QString text = TrimmedText(window, k.control);
+    return !Blank(k, text) && text != shown;
+  }
+  const QVariantMap typed = Marks(window, kTyped, section);
+  return typed.contains(control) && typed.value(control).toString() != shown;
 }
 }  // namespace
 
@@ -55,10 +94,9 @@ void ConfiguredControls::fill(QWidget* window) const {
   const QByteArray watched = Mark("watchedConfiguration", section_);
   if (!window->property(watched).isValid()) {
     window->setProperty(watched, true);
-    for (const ConfiguredKey& k : keys_) {
-      const QString name = QString::fromLatin1(k.control);
-      OnUserEdit(Control(window, name), [window, section = section_, name] { Note(window, kChanged, section, name); });
-    }
+    for (const ConfiguredKey& k : keys_)
+      OnUserEdit(Control(window, QString::fromLatin1(k.control)),
+                 [window, section = section_, key = &k] { NoteTyped(window, section, *key); });
   }
   QStringList values;
   QVariantMap shown;
@@ -66,12 +104,11 @@ void ConfiguredControls::fill(QWidget* window) const {
     const IniFile ini = ConfigurationFile();
     for (const ConfiguredKey& k : keys_) values << ini.readString(section, QString::fromUtf8(k.key));
   } catch (const AccessError&) {
-    for (const ConfiguredKey& k : keys_)
-      shown.insert(QString::fromLatin1(k.control), Meaning(k, TrimmedText(window, k.control)));
+    for (const ConfiguredKey& k : keys_) shown.insert(QString::fromLatin1(k.control), TrimmedText(window, k.control));
   }
   window->setProperty(Mark(kShown, section_), shown.isEmpty() ? QVariant() : QVariant(shown));
-  window->setProperty(Mark(kChanged, section_), QVariant());
-  window->setProperty(Mark(kWhole, section_), QVariant());
+  window->setProperty(Mark(kTyped, section_), QVariant());
+  window->setProperty(Mark(kGiven, section_), QVariant());
   if (!shown.isEmpty()) {
     ShowError(window, QString::fromUtf8(kUnexpectedErrorText));
     return;
@@ -81,18 +118,13 @@ void ConfiguredControls::fill(QWidget* window) const {
 }
 
 void ConfiguredControls::store(QWidget* window) const {
-  // After a failed read, a control the user left alone, or brought back to what the show left
-  // there, still holds what it held before that show, not what the file holds: written back, it
-  // would replace a key the user was never shown.
+  // After a failed read, a control still holds what it held before that show, not what the file
+  // holds: written back, it would replace a key the user was never shown.
   const bool unread = Unread(window, section_);
-  const QStringList changed = window->property(Mark(kChanged, section_)).toStringList();
-  const QStringList whole = window->property(Mark(kWhole, section_)).toStringList();
   QList<QPair<QString, QString>> values;
-  for (const ConfiguredKey& k : keys_) {
-    const QString control = QString::fromLatin1(k.control);
-    if (unread && !whole.contains(control) && (!changed.contains(control) || AsShown(window, section_, k))) continue;
-    values.append({QString::fromUtf8(k.key), TrimmedText(window, k.control)});
-  }
+  for (const ConfiguredKey& k : keys_)
+    if (!unread || Written(window, section_, k))
+      values.append({QString::fromUtf8(k.key), TrimmedText(window, k.control)});
   if (values.isEmpty()) return;
   try {
     ConfigurationFile().writeStrings(QString::fromUtf8(section_), values);
@@ -101,20 +133,20 @@ void ConfiguredControls::store(QWidget* window) const {
   }
 }
 
-void ConfiguredControls::noteChanged(QWidget* window) const {
+void ConfiguredControls::noteLoaded(QWidget* window) const {
   if (!Unread(window, section_)) return;
-  const bool asShown = std::all_of(keys_.begin(), keys_.end(), [&](const ConfiguredKey& k) { return AsShown(window, section_, k); });
-  QStringList whole;
-  if (!asShown)
-    for (const ConfiguredKey& k : keys_) whole << QString::fromLatin1(k.control);
-  window->setProperty(Mark(kWhole, section_), whole);
+  // The record replaces whatever was typed or cleared before it.
+  QVariantMap given;
+  for (const ConfiguredKey& k : keys_) given.insert(QString::fromLatin1(k.control), kLoaded);
+  window->setProperty(Mark(kTyped, section_), QVariant());
+  window->setProperty(Mark(kGiven, section_), given);
 }
 
 void ConfiguredControls::clear(QWidget* window, std::size_t count) const {
   for (const ConfiguredKey& k : keys_.first(std::min(count, keys_.size()))) {
     const QString name = QString::fromLatin1(k.control);
     SetFieldText(Control(window, name), QString());
-    Note(window, kWhole, section_, name);
+    if (Unread(window, section_)) NoteGiven(window, section_, name, kCleared);
   }
 }
 

@@ -12,7 +12,9 @@ class QWidget;
 struct ConfiguredKey {
   const char* key;      // in the configuration file: "Ragione Sociale"
   const char* control;  // in the window: "txtRagioneMan"
-  const char* blank = "";  // what the control stands for when empty: the calculation reads an empty rate as "0"
+  // A number: a record's value that reads as zero ("0", "0,00") stands for nothing, as an empty
+  // one does.
+  bool figure = false;
 };
 
 class ConfiguredControls {
@@ -27,18 +29,20 @@ class ConfiguredControls {
   void fill(QWidget* window) const;
   // Writes the controls' trimmed texts to their keys, in one rewrite of the file that reads it
   // again first; when it cannot be written the file stays as it was and the user is told. After
-  // a fill that read the file, every key is written. After a fill that could not, a key is
-  // written only when the user changed its control (typed, pasted, chosen) and its text now
-  // differs from what that show left there, or when the user gave the block as a whole: the
-  // clearing button, a record loaded whose block differs from what the show left. A box typed
-  // into and taken back, or a record whose block reads as the show left it, writes nothing; an
-  // empty control reads as its key's blank value. Every other key keeps what the file holds, and
-  // with none to write nothing is written. A text the program put in a control of its own accord
-  // (a calculated "0") is no change.
+  // a fill that read the file, every key is written. After a fill that could not, the program
+  // cannot tell what the file holds from what the card shows, and a key is written only when:
+  // - the user typed, pasted or chose into its control and the text that left differs from what
+  //   the show left there (a box taken back writes nothing; a text the program put there of its
+  //   own accord after, such as a calculated "0", is no change);
+  // - a record loaded, copied or imported into the card filled it with a value that is no blank
+  //   and differs from what the show left: a record's blank never erases what the file holds;
+  // - the clearing button emptied it.
+  // The last of typing and loading decides, but an emptied control stays the user's until a
+  // record is loaded. Every other key keeps what the file holds; with none to write, nothing is
+  // written.
   void store(QWidget* window) const;
-  // A record loaded or copied into the card: its block is the user's, written whole, unless it
-  // reads as the show left it.
-  void noteChanged(QWidget* window) const;
+  // A record loaded, copied or imported into the card: it replaces what was typed or cleared.
+  void noteLoaded(QWidget* window) const;
   // The block's clearing button: empties the first `count` controls, written empty.
   void clear(QWidget* window, std::size_t count = std::size_t(-1)) const;
 

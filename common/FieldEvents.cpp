@@ -47,6 +47,10 @@ class FirstClickSelection : public QObject {
  public:
   explicit FirstClickSelection(QLineEdit* box) : QObject(box), box_(box) {}
 
+  // The program gave the box the focus. Behind a message box the window is not active yet, so
+  // the focus comes in only with the window's activation, which says nothing of the first click.
+  void arm() { firstClick_ = true; }
+
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
@@ -87,6 +91,8 @@ void SelectAllOnFirstClick(QWidget* control) {
 void FocusFigure(QLineEdit* box) {
   box->setFocus();
   box->selectAll();
+  for (QObject* child : box->children())
+    if (auto* selection = dynamic_cast<FirstClickSelection*>(child)) selection->arm();
 }
 
 void AttachHooks(QWidget* control, FieldHooks hooks) {

@@ -30,8 +30,9 @@ void AttachHooks(QWidget* control, FieldHooks hooks);
 // left as they are.
 void SelectAllOnFirstClick(QWidget* control);
 // Gives a box that holds a figure the focus with its whole text selected, so that the first key
-// replaces the figure: a window opening on its preset year, a refused year given back. (Tab and
-// Enter select the text of the box they move to by themselves.)
+// replaces the figure: a window opening on its preset year, a refused year given back. The first
+// click into it selects the figure again, also when the focus came behind a message box. (Tab
+// and Enter select the text of the box they move to by themselves.)
 void FocusFigure(QLineEdit* box);
 
 // Enter is the Return key or the keypad's Enter.

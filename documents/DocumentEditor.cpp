@@ -60,7 +60,7 @@ constexpr ConfiguredKey kCompanyKeys[] = {
     {"Comune", "txtCittaDitta"},  {"Provincia", "txtProvDitta"},        {"Partita IVA", "txtIvaDitta"},
     {"Codice Fiscale", "txtCodFiscDitta"}, {"Campo Libero 1", "txtLibero01"}, {"Campo Libero 2", "txtLibero02"},
     {"Pagamento", "txtPagamento"}, {"Banca Appoggio", "txtBanca"},       {"Iban", "txtIban"},
-    {"Aliquota Iva", "txtPercIva", "0"},
+    {"Aliquota Iva", "txtPercIva", true},
 };
 constexpr ConfiguredControls kIssuingCompany{"Ditta Emittente", kCompanyKeys};
 // The company block proper: what its clearing button empties. The terms and the rate stay.
@@ -540,7 +540,7 @@ void DocumentEditor::FormShow() {
 }
 
 // The company block of a loaded document or an imported quote is the one the user chose.
-void DocumentEditor::cardLoaded() { kIssuingCompany.noteChanged(this); }
+void DocumentEditor::cardLoaded() { kIssuingCompany.noteLoaded(this); }
 
 void DocumentEditor::FormClose() {
   kIssuingCompany.store(this);

@@ -273,7 +273,7 @@ void ReportEditor::FormShow() {
 }
 
 // The maintainer firm of a loaded report is the one the user chose.
-void ReportEditor::cardLoaded() { kMaintainer.noteChanged(this); }
+void ReportEditor::cardLoaded() { kMaintainer.noteLoaded(this); }
 
 void ReportEditor::FormClose() {
   kMaintainer.store(this);

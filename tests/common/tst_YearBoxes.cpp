@@ -140,31 +140,47 @@ class YearBoxes : public QObject {
   }
 
   // A year refused, or one whose archive could not be read, is given back to the user
-  // selected: what is typed next replaces it.
+  // selected: what is typed next replaces it, straight away or after one click into the box. The
+  // message box is the active window while the year is given back, as it is with or without a
+  // window manager, and the window is active again only after it.
   void aRefusedYearIsGivenBackSelected_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("year");
-    QTest::newRow("three digits") << "frmPreventivi" << "txtAnno" << "btnApri" << "201";
-    QTest::newRow("three digits, work-sheet menu") << "frmLavoro" << "txtAllegatoIV" << "btnAllegatoIV" << "201";
-    QTest::newRow("an archive that cannot be read") << "frmStatistiche" << "txtAnno" << "btnApri" << "2026";
+    QTest::addColumn<bool>("click");
+    for (const bool click : {false, true}) {
+      const QByteArray how = click ? ", one click" : "";
+      QTest::newRow("three digits" + how) << "frmPreventivi" << "txtAnno" << "btnApri" << "201" << click;
+      QTest::newRow("three digits, work-sheet menu" + how)
+          << "frmLavoro" << "txtAllegatoIV" << "btnAllegatoIV" << "201" << click;
+      QTest::newRow("an archive that cannot be read" + how)
+          << "frmStatistiche" << "txtAnno" << "btnApri" << "2026" << click;
+    }
   }
   void aRefusedYearIsGivenBackSelected() {
     QFETCH(QString, window);
     QFETCH(QString, box);
     QFETCH(QString, button);
     QFETCH(QString, year);
+    QFETCH(bool, click);
     env->writeFile("2026.fat", QByteArray());
     FileFaults::fail("2026.fat", FileOp::Open);
     QWidget* w = WindowSet::find(window);
     ShowActive(w);
     auto* field = Control<QLineEdit>(w, box);
+    ClickAndType(field, QString());
     field->setText(year);
+    QWidget messageBox;
+    env->ui.whileMessage = [&] { ShowActive(&messageBox); };
     QTest::mouseClick(Control<QPushButton>(w, button), Qt::LeftButton);
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.lastKind(), MessageKind::Warning);
+    messageBox.close();
+    ShowActive(w);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+    QCOMPARE(field->selectedText(), year);
+    if (click) QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
     QCOMPARE(field->selectedText(), year);
     QTest::keyClicks(field, "2014");
     QCOMPARE(field->text(), QString("2014"));

@@ -33,6 +33,30 @@ QString printedAt(const std::vector<FormDrawItem>& items, double u, double x, do
       return i.text;
   return {};
 }
+
+// The columns of the tables of large amounts, and the rows both tables hold: the two examples
+// of a large amount, the totals of amounts as shown, and negatives.
+// rows: as rowOf reads them, from row 1; amounts: the amount of each of those rows.
+void AddLargeAmountRows() {
+  QTest::addColumn<QStringList>("rows");
+  QTest::addColumn<QString>("rate");
+  QTest::addColumn<QStringList>("amounts");
+  QTest::addColumn<QStringList>("totals");
+  QTest::newRow("six whole figures and a fourth decimal")
+      << QStringList{"1|123456,78|3"} << "22" << QStringList{"119753,077"}
+      << QStringList{"119753,08", "26345,68", "146098,76", "0,00", "146098,76"};
+  QTest::newRow("seven whole figures and a third decimal")
+      << QStringList{"1|1234567,89|0,5"} << "22" << QStringList{"1228395,05"}
+      << QStringList{"1228395,05", "270246,91", "1498641,96", "0,00", "1498641,96"};
+  QTest::newRow("taxable and exempt totals of the amounts shown")
+      << QStringList{"1,5|100000,083", "1,5|100000,083||E"} << "22" << QStringList{"150000,125", "150000,125"}
+      << QStringList{"150000,13", "33000,03", "183000,16", "150000,13", "333000,29"};
+  QTest::newRow("negative, 9999 keeps four decimals")
+      << QStringList{"1|9999,1234|200"} << "0" << QStringList{"-9999,1234"}
+      << QStringList{"-9999,12", "0,00", "-9999,12", "0,00", "-9999,12"};
+  QTest::newRow("negative, 99999 keeps three") << QStringList{"1|99999,1234|200"} << "0" << QStringList{"-99999,123"}
+                                               << QStringList{"-99999,12", "0,00", "-99999,12", "0,00", "-99999,12"};
+}
 }  // namespace
 
 // The calculation of rows and totals on the texts of a card, and what the editor does when a
@@ -143,18 +167,8 @@ class DocumentCalculation : public QObject {
 
   // An amount whose four decimals the record cannot hold keeps three, or two, each rounded half
   // away from zero from the exact amount; the totals add up the amounts as shown.
-  // rows: as rowOf reads them, from row 1; amounts: the amount of each of those rows.
   void amountsKeepTheDecimalsTheirFieldHolds_data() {
-    QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QStringList>("amounts");
-    QTest::addColumn<QStringList>("totals");
-    QTest::newRow("six whole figures and a fourth decimal")
-        << QStringList{"1|123456,78|3"} << "22" << QStringList{"119753,077"}
-        << QStringList{"119753,08", "26345,68", "146098,76", "0,00", "146098,76"};
-    QTest::newRow("seven whole figures and a third decimal")
-        << QStringList{"1|1234567,89|0,5"} << "22" << QStringList{"1228395,05"}
-        << QStringList{"1228395,05", "270246,91", "1498641,96", "0,00", "1498641,96"};
+    AddLargeAmountRows();
     QTest::newRow("99999 keeps four decimals") << QStringList{"1|99999,1234"} << "0" << QStringList{"99999,1234"}
                                                << QStringList{"99999,12", "0,00", "99999,12", "0,00", "99999,12"};
     QTest::newRow("100000 keeps three") << QStringList{"1|100000,1234"} << "0" << QStringList{"100000,123"}
@@ -176,14 +190,6 @@ class DocumentCalculation : public QObject {
     QTest::newRow("the cent from the exact amount, not from its third decimal")
         << QStringList{"2|1000000,51|0,5"} << "0" << QStringList{"1990001,01"}
         << QStringList{"1990001,01", "0,00", "1990001,01", "0,00", "1990001,01"};
-    QTest::newRow("taxable and exempt totals of the amounts shown")
-        << QStringList{"1,5|100000,083", "1,5|100000,083||E"} << "22" << QStringList{"150000,125", "150000,125"}
-        << QStringList{"150000,13", "33000,03", "183000,16", "150000,13", "333000,29"};
-    QTest::newRow("negative, 9999 keeps four decimals")
-        << QStringList{"1|9999,1234|200"} << "0" << QStringList{"-9999,1234"}
-        << QStringList{"-9999,12", "0,00", "-9999,12", "0,00", "-9999,12"};
-    QTest::newRow("negative, 99999 keeps three") << QStringList{"1|99999,1234|200"} << "0" << QStringList{"-99999,123"}
-                                                 << QStringList{"-99999,12", "0,00", "-99999,12", "0,00", "-99999,12"};
     QTest::newRow("negative, a half rounds away from zero")
         << QStringList{"1|99999,1235|200"} << "0" << QStringList{"-99999,124"}
         << QStringList{"-99999,12", "0,00", "-99999,12", "0,00", "-99999,12"};
@@ -548,16 +554,7 @@ class DocumentCalculation : public QObject {
   // printed page: the decimals its field holds. The totals add up the amounts as shown.
   // rows: as rowOf reads them, from row 1, every cell within its field; amounts: of those rows.
   void largeAmountsAreShownStoredAndPrintedAlike_data() {
-    QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QStringList>("amounts");
-    QTest::addColumn<QStringList>("totals");
-    QTest::newRow("six whole figures and a fourth decimal")
-        << QStringList{"1|123456,78|3"} << "22" << QStringList{"119753,077"}
-        << QStringList{"119753,08", "26345,68", "146098,76", "0,00", "146098,76"};
-    QTest::newRow("seven whole figures and a third decimal")
-        << QStringList{"1|1234567,89|0,5"} << "22" << QStringList{"1228395,05"}
-        << QStringList{"1228395,05", "270246,91", "1498641,96", "0,00", "1498641,96"};
+    AddLargeAmountRows();
     QTest::newRow("99999 keeps four decimals") << QStringList{"1|99999,1234"} << "22" << QStringList{"99999,1234"}
                                                << QStringList{"99999,12", "21999,81", "121998,93", "0,00", "121998,93"};
     QTest::newRow("100000 keeps three") << QStringList{"2|50000,0617"} << "22" << QStringList{"100000,123"}
@@ -566,14 +563,6 @@ class DocumentCalculation : public QObject {
                                        << QStringList{"1000000,12", "220000,03", "1220000,15", "0,00", "1220000,15"};
     QTest::newRow("the largest") << QStringList{"1|9999999,99"} << "0" << QStringList{"9999999,99"}
                                  << QStringList{"9999999,99", "0,00", "9999999,99", "0,00", "9999999,99"};
-    QTest::newRow("taxable and exempt totals of the amounts shown")
-        << QStringList{"1,5|100000,083", "1,5|100000,083||E"} << "22" << QStringList{"150000,125", "150000,125"}
-        << QStringList{"150000,13", "33000,03", "183000,16", "150000,13", "333000,29"};
-    QTest::newRow("negative, 9999 keeps four decimals")
-        << QStringList{"1|9999,1234|200"} << "0" << QStringList{"-9999,1234"}
-        << QStringList{"-9999,12", "0,00", "-9999,12", "0,00", "-9999,12"};
-    QTest::newRow("negative, 99999 keeps three") << QStringList{"1|99999,1234|200"} << "0" << QStringList{"-99999,123"}
-                                                 << QStringList{"-99999,12", "0,00", "-99999,12", "0,00", "-99999,12"};
     QTest::newRow("negative, 999999 keeps two")
         << QStringList{"2|499999,562|200"} << "0" << QStringList{"-999999,12"}
         << QStringList{"-999999,12", "0,00", "-999999,12", "0,00", "-999999,12"};

@@ -23,20 +23,12 @@ QByteArray Replaced(QByteArray ini, const QList<QPair<QByteArray, QByteArray>>& 
   return ini;
 }
 
-// The file once the whole block of a document is written: Clima Nord of Forli, 60 days, 10 %,
-// every other key empty.
+// The file once a document of Clima Nord of Forli, 60 days, 10 %, is loaded: the keys it fills
+// are written, those it leaves blank keep what the file holds.
 QByteArray WithDocumentsCompany() {
   return Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome=Clima Nord"},
-                                   {"Indirizzo=Via Roma 1", "Indirizzo="},
-                                   {"CAP=47521", "CAP="},
                                    {"Comune=Cesena", "Comune=Forli"},
-                                   {"Provincia=FC", "Provincia="},
-                                   {"Partita IVA=01234567890", "Partita IVA="},
-                                   {"Codice Fiscale=01234567890", "Codice Fiscale="},
-                                   {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="},
                                    {"Pagamento=30 gg", "Pagamento=60 gg"},
-                                   {"Banca Appoggio=Banca Romagna", "Banca Appoggio="},
-                                   {"Iban=IT60X0542811101000000123456", "Iban="},
                                    {"Aliquota Iva=21", "Aliquota Iva=10"}});
 }
 QByteArray DocumentOfClimaNord(const QByteArray& number, const QByteArray& date) {
@@ -51,24 +43,32 @@ QByteArray DocumentOfClimaNord(const QByteArray& number, const QByteArray& date)
 }  // namespace
 
 // The issuing company could not be read when the editor was shown, and can be read again by the
-// time it closes: the close writes only the keys whose boxes the user changed, so a block the
-// user was never shown is not replaced by the empty boxes, nor the rate by the "0" that the
-// calculation writes into an empty rate.
+// time it closes: the close writes only what the user typed and the values a loaded record
+// fills, so a block the user was never shown is not replaced by the empty boxes, by a record
+// saved from them, nor the rate by the "0" that the calculation writes into an empty rate.
 class UnreadCompany : public QObject {
   Q_OBJECT
   std::unique_ptr<TestEnv> env;
   QWidget* w = nullptr;
 
   void set(const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
-  // Opens the kind's editor on 2014, the company's read failing at the show.
-  void openUnread() {
+  // Opens the kind's editor on 2014, the company's read failing at the show. With `earlier`, the
+  // editor was shown once before with the file read, and the file changed to it meanwhile: the
+  // boxes still show what the first show read.
+  void openUnread(const QByteArray& earlier = QByteArray()) {
     env->writeFile("Velontra.ini", kConfiguration);
+    if (!earlier.isEmpty()) {
+      w = OpenDocuments();
+      ClickCommand(w, "cmdEsci");
+      QCOMPARE(env->readFile("Velontra.ini"), kConfiguration);
+      env->writeFile("Velontra.ini", earlier);
+    }
     FileFaults::fail("Velontra.ini", FileOp::Read, 1);
     w = OpenDocuments();
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(env->ui.lastText(), kUnexpected);
-    QCOMPARE(TextOf(Control(w, "txtDitta")), QString());
-    QCOMPARE(TextOf(Control(w, "txtPercIva")), QString());
+    QCOMPARE(TextOf(Control(w, "txtDitta")), QString(earlier.isEmpty() ? "" : "Termo Srl"));
+    QCOMPARE(TextOf(Control(w, "txtPercIva")), QString(earlier.isEmpty() ? "" : "21"));
     env->ui.messages.clear();
   }
   // New and one row of 1 x 10,00 for a client.
@@ -113,27 +113,105 @@ class UnreadCompany : public QObject {
     for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
   }
 
-  // What the user typed, and only that, is written; everything else stays as the file holds it.
+  // What the user typed, and only that, is written; everything else stays as the file holds it,
+  // also once the document is saved and the arrows have loaded it back: the record's blank
+  // company writes nothing. A "0" typed into the empty rate is the user's rate.
   void onlyTheTypedKeysAreWritten_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("the rate") << "txtPercIva" << "22" << QByteArray("Aliquota Iva=21") << QByteArray("Aliquota Iva=22");
-    QTest::newRow("the company") << "txtDitta" << "Idraulica Rossi" << QByteArray("Nome=Termo Srl")
-                                 << QByteArray("Nome=Idraulica Rossi");
+    const struct {
+      const char* name;
+      const char* box;
+      const char* typed;
+      const char* line;
+      const char* written;
+    } keys[] = {
+        {"the rate", "txtPercIva", "22", "Aliquota Iva=21", "Aliquota Iva=22"},
+        {"the company", "txtDitta", "Alfa", "Nome=Termo Srl", "Nome=Alfa"},
+        {"the terms", "txtPagamento", "60 gg", "Pagamento=30 gg", "Pagamento=60 gg"},
+        {"a zero rate", "txtPercIva", "0", "Aliquota Iva=21", "Aliquota Iva=0"},
+    };
+    for (const auto& k : keys) {
+      QTest::newRow(qPrintable(QString("%1, calculated").arg(k.name)))
+          << k.box << k.typed << QStringList{"cmdCalcola"} << QByteArray(k.line) << QByteArray(k.written);
+      // Stored, a zero rate is a record's blank like the empty one.
+      if (QByteArray(k.typed) == "0") continue;
+      QTest::newRow(qPrintable(QString("%1, saved and looked back at").arg(k.name)))
+          << k.box << k.typed << QStringList{"cmdSalva", "cmdPrimo", "cmdUltimo"} << QByteArray(k.line)
+          << QByteArray(k.written);
+    }
   }
   void onlyTheTypedKeysAreWritten() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
+    QFETCH(QStringList, commands);
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, written);
     openUnread();
     newDocument();
     typeInto(box, typed);
-    ClickCommand(w, "cmdCalcola");
+    for (const QString& command : commands) ClickCommand(w, command);
+    QCOMPARE(TextOf(Control(w, box)), typed);
     ClickCommand(w, "cmdEsci");
     QCOMPARE(env->readFile("Velontra.ini"), Replaced(kConfiguration, {{line, written}}));
+  }
+
+  // A record's blank, an empty text or a rate that reads as zero, never erases what the file
+  // holds; its other values are written where they differ from what the show left: the arrows
+  // past documents with only a rate, and, after an earlier show whose text the boxes still hold
+  // while another window changed the town, a document with no company or one that differs from
+  // that text only in its rate.
+  void aRecordsBlankKeepsWhatTheFileHolds_data() {
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QByteArray>("written");
+    const auto withRate = [](const QByteArray& number, const QByteArray& rate) {
+      return DocumentBytes({{"txtNumFatt", number}, {"txtCliente", "Gialli"}, {"txtPercIva", rate}});
+    };
+    const QByteArray meanwhile = Replaced(kConfiguration, {{"Comune=Cesena", "Comune=Faenza"}});
+    const QByteArray noCompany = DocumentBytes({{"txtNumFatt", "4"}, {"txtCliente", "Neri"}});
+    const QByteArray termoAt22 = DocumentBytes({{"txtNumFatt", "5"},
+                                                {"txtCliente", "Neri"},
+                                                {"txtDitta", "Termo Srl"},
+                                                {"txtViaDitta", "Via Roma 1"},
+                                                {"txtCapDitta", "47521"},
+                                                {"txtCittaDitta", "Cesena"},
+                                                {"txtProvDitta", "FC"},
+                                                {"txtIvaDitta", "01234567890"},
+                                                {"txtCodFiscDitta", "01234567890"},
+                                                {"txtLibero01", "Tel. 0547 1"},
+                                                {"txtPagamento", "30 gg"},
+                                                {"txtBanca", "Banca Romagna"},
+                                                {"txtIban", "IT60X0542811101000000123456"},
+                                                {"txtPercIva", "22"}});
+    QTest::newRow("arrows past a zero rate to a rate of 22")
+        << QByteArray() << withRate("1", "0,00") + withRate("2", "22") << QStringList{"cmdPrimo", "cmdAvanti"}
+        << Replaced(kConfiguration, {{"Aliquota Iva=21", "Aliquota Iva=22"}});
+    QTest::newRow("arrows past a rate of 22 to a zero rate")
+        << QByteArray() << withRate("1", "22") + withRate("2", "0,00") << QStringList{"cmdPrimo", "cmdAvanti"}
+        << kConfiguration;
+    QTest::newRow("an earlier show's text, then no company")
+        << meanwhile << noCompany << QStringList{"cmdPrimo"} << meanwhile;
+    QTest::newRow("an earlier show's text, then only the rate differs")
+        << meanwhile << noCompany + termoAt22 << QStringList{"cmdPrimo", "cmdUltimo"}
+        << Replaced(meanwhile, {{"Aliquota Iva=21", "Aliquota Iva=22"}});
+  }
+  void aRecordsBlankKeepsWhatTheFileHolds() {
+    QFETCH(QByteArray, earlier);
+    QFETCH(QByteArray, archive);
+    QFETCH(QStringList, commands);
+    QFETCH(QByteArray, written);
+    env->writeFile(Archive(), archive);
+    openUnread(earlier);
+    for (const QString& command : commands) ClickCommand(w, command);
+    QVERIFY(!Control<QLabel>(w, "lblPosizione")->text().isEmpty());
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), written);
+    for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
   }
 
   // The block's clearing button empties the company proper, which is then written empty; the
@@ -153,7 +231,9 @@ class UnreadCompany : public QObject {
                                        {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="}}));
   }
 
-  // A document loaded from the archive brings its own company, which is written whole.
+  // A document loaded from the archive brings its own company: every key it fills is written;
+  // those it leaves blank keep what the file holds, since after the failed read a company that
+  // lacks them cannot be told from a card saved while the block was unread.
   void aLoadedDocumentWritesItsCompany() {
     env->writeFile(Archive(), DocumentOfClimaNord("7", "01/02/2014"));
     openUnread();
@@ -181,8 +261,8 @@ class UnreadCompany : public QObject {
     QCOMPARE(env->readFile("Velontra.ini"), WithDocumentsCompany());
   }
 
-  // A box typed into and brought back to what the show left there is no change: Backspace,
-  // Ctrl+Z, or a name typed over the empty rate's "0".
+  // A box typed into and brought back to what the show left there is no change, with Backspace
+  // or Ctrl+Z, even when the calculation then puts its "0" into the emptied rate.
   void aChangeTakenBackWritesNothing_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");

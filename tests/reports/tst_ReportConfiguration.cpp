@@ -170,64 +170,88 @@ class ReportConfiguration : public QObject {
     QVERIFY(QFileInfo(env->path("Velontra.ini")).isDir());
   }
 
-  // The firm could not be read at the show but can by the close: the close writes the keys of
-  // the boxes the user changed, typed, cleared by the block's button or loaded with a record,
-  // and leaves every other key as the file holds it; a report made and saved without touching
-  // the firm, loaded again, or a firm typed and taken back leaves the file byte for byte.
+  // The firm could not be read at the show but can by the close: the close writes the keys the
+  // user typed, those the block's button cleared and those a loaded report fills, and leaves
+  // every other key as the file holds it. A report's blank firm erases nothing: a report made
+  // and saved without touching the firm, loaded again, a firm typed and taken back, or, after an
+  // earlier show whose firm the boxes still hold while another window changed the town, a report
+  // with no firm, leave the file byte for byte; a report whose firm differs from that text only
+  // in its number writes the number alone.
   void anUnreadFirmKeepsWhatTheUserLeftAlone_data() {
-    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QByteArray>("written");
     const QByteArray block = "[Impresa Manutentrice]\r\nRagione Sociale=Caldo Sud Srl\r\nComune=Forl\xEC\r\n"
                              "Provincia=FC\r\nPartita Iva=01234567890\r\nIndirizzo=Via Emilia\r\nNumero Civico=12\r\n";
     const QByteArray around[] = {"[Ditta Emittente]\r\nRagione=Termoidraulica Rossi\r\n",
                                  "[Numerazione Allegati II]\r\nInizio=7\r\n"};
     const auto file = [&](const QByteArray& firm) { return around[0] + firm + around[1]; };
-    QTest::newRow("a report saved") << "save" << file(block);
-    QTest::newRow("a report saved and loaded again") << "save and load" << file(block);
-    QTest::newRow("the firm typed and taken back") << "take back" << file(block);
-    QTest::newRow("the number typed") << "type" << file(QByteArray(block).replace("Civico=12", "Civico=12B"));
+    const auto with = [&](const char* from, const char* to) { return file(QByteArray(block).replace(from, to)); };
+    QTest::newRow("a report saved") << false << QStringList{"new", "cmdSalva"} << file(block);
+    QTest::newRow("a report saved and loaded again")
+        << false << QStringList{"new", "cmdSalva", "cmdPrimo", "cmdUltimo"} << file(block);
+    QTest::newRow("the firm typed and taken back") << false << QStringList{"take back"} << file(block);
+    QTest::newRow("the number typed") << false << QStringList{"type"} << with("Civico=12", "Civico=12B");
+    QTest::newRow("the number typed, saved and looked back at")
+        << false << QStringList{"new", "type", "cmdSalva", "cmdPrimo", "cmdUltimo"} << with("Civico=12", "Civico=12B");
     QTest::newRow("the block cleared")
-        << "clear"
+        << false << QStringList{"clear"}
         << file("[Impresa Manutentrice]\r\nRagione Sociale=\r\nComune=\r\nProvincia=\r\nPartita Iva=\r\n"
                 "Indirizzo=\r\nNumero Civico=\r\n");
-    QTest::newRow("a report loaded")
-        << "load"
-        << file("[Impresa Manutentrice]\r\nRagione Sociale=Altra\r\nComune=Rimini\r\nProvincia=\r\n"
-                "Partita Iva=\r\nIndirizzo=\r\nNumero Civico=\r\n");
+    QTest::newRow("another firm loaded")
+        << false << QStringList{"cmdPrimo"}
+        << file(QByteArray(block).replace("Caldo Sud Srl", "Altra").replace("Forl\xEC", "Rimini"));
+    QTest::newRow("an earlier show's firm, then a report with no firm")
+        << true << QStringList{"cmdPrimo", "cmdAvanti"} << with("Forl\xEC", "Faenza");
+    QTest::newRow("an earlier show's firm, then one differing in its number")
+        << true << QStringList{"cmdUltimo"} << with("Forl\xEC", "Faenza").replace("Civico=12", "Civico=14");
   }
   void anUnreadFirmKeepsWhatTheUserLeftAlone() {
-    QFETCH(QString, change);
+    QFETCH(bool, earlier);
+    QFETCH(QStringList, steps);
     QFETCH(QByteArray, written);
     env->writeFile("Velontra.ini", kIni);
     const ReportFileFormat& f = ReportFormat("AllegatoII");
-    env->writeFile(ArchiveName(f), ReportRecordBytes(f, {{"txtCognomeResp", "Rossi"},
-                                                         {"txtRagioneMan", "Altra"},
-                                                         {"txtComuneMan", "Rimini"}}));
+    // Another firm, no firm, and the firm of the file with another number.
+    env->writeFile(ArchiveName(f),
+                   ReportRecordBytes(f, {{"txtCognomeResp", "Rossi"},
+                                         {"txtRagioneMan", "Altra"},
+                                         {"txtComuneMan", "Rimini"}}) +
+                       ReportRecordBytes(f, {{"txtCognomeResp", "Neri"}}) +
+                       ReportRecordBytes(f, {{"txtCognomeResp", "Verdi"},
+                                             {"txtRagioneMan", "Caldo Sud Srl"},
+                                             {"txtIvaMan", "01234567890"},
+                                             {"txtIndirizzoMan", "Via Emilia"},
+                                             {"txtNumMan", "14"},
+                                             {"txtComuneMan", QString::fromUtf8("Forlì")},
+                                             {"txtProvMan", "FC"}}));
+    if (earlier) {
+      w = OpenReport(*env, "AllegatoII");
+      w->close();
+      QCOMPARE(env->readFile("Velontra.ini"), kIni);
+      env->writeFile("Velontra.ini", QByteArray(kIni).replace("Forl\xEC", "Faenza"));
+    }
     FileFaults::fail("Velontra.ini", FileOp::Read, 1);
     w = OpenReport(*env, "AllegatoII");
     QCOMPARE(env->ui.messages.size(), 1);
-    QCOMPARE(text("txtRagioneMan"), QString());
-    if (change.startsWith("save")) {
-      ClickCommand(w, "cmdNuovo");
-      set("txtCognomeResp", "Bianchi");
-      ClickCommand(w, "cmdSalva");
-      QCOMPARE(env->ui.lastText(), kInserted);
-      if (change == "save and load") {
-        ClickCommand(w, "cmdPrimo");
-        ClickCommand(w, "cmdUltimo");
-        QCOMPARE(text("txtCognomeResp"), QString("Bianchi"));
+    QCOMPARE(text("txtRagioneMan"), QString(earlier ? "Caldo Sud Srl" : ""));
+    for (const QString& step : steps) {
+      if (step == "new") {
+        ClickCommand(w, "cmdNuovo");
+        set("txtCognomeResp", "Bianchi");
+      } else if (step == "take back") {
+        QTest::keyClicks(Control(w, "txtRagioneMan"), "D");
+        QTest::keyClick(Control(w, "txtRagioneMan"), Qt::Key_Backspace);
+      } else if (step == "type") {
+        QTest::keyClicks(Control(w, "txtNumMan"), "12B");
+      } else if (step == "clear") {
+        QTest::mouseClick(Control<QPushButton>(w, "btnCancDitta"), Qt::LeftButton);
+      } else {
+        ClickCommand(w, step);
+        if (step == "cmdSalva") QCOMPARE(env->ui.lastText(), kInserted);
       }
-    } else if (change == "take back") {
-      QTest::keyClicks(Control(w, "txtRagioneMan"), "D");
-      QTest::keyClick(Control(w, "txtRagioneMan"), Qt::Key_Backspace);
-    } else if (change == "type") {
-      QTest::keyClicks(Control(w, "txtNumMan"), "12B");
-    } else if (change == "clear") {
-      QTest::mouseClick(Control<QPushButton>(w, "btnCancDitta"), Qt::LeftButton);
-    } else {
-      ClickCommand(w, "cmdPrimo");
-      QCOMPARE(text("txtRagioneMan"), QString("Altra"));
     }
+    if (steps.endsWith("cmdUltimo") && steps.contains("cmdSalva")) QCOMPARE(text("txtCognomeResp"), QString("Bianchi"));
     w->close();
     QCOMPARE(env->readFile("Velontra.ini"), written);
   }

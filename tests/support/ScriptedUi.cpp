@@ -10,6 +10,7 @@ ScriptedUi::~ScriptedUi() { UiServices::install(previous_); }
 
 MessageAnswer ScriptedUi::message(QWidget*, MessageKind kind, const QString& text) {
   messages.append({kind, text});
+  if (whileMessage) whileMessage();
   if (!answers.isEmpty()) return answers.takeFirst();
   return kind == MessageKind::Question ? MessageAnswer::Yes : MessageAnswer::Ok;
 }

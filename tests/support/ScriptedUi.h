@@ -35,6 +35,9 @@ class ScriptedUi : public UiServices {
 
   // Answers for the next messages, in order; with none left a message gets OK, a question Sì.
   QList<MessageAnswer> answers;
+  // What runs while a message is up: a test may make another window active, as a message box
+  // is, and leave it so for a while after the message returns.
+  std::function<void()> whileMessage;
   QList<ShownMessage> messages;
   // Answers for the next prompts: a text, or nullopt for Annulla. With none left: Annulla.
   QList<std::optional<QString>> inputAnswers;
