@@ -408,17 +408,20 @@ std::optional<std::vector<double>> Stack(const std::vector<double>& wanted, cons
   return y;
 }
 
-void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points, const QRectF& plot) {
-  // A month of nothing or less has no share of the whole: no slice. A year of nothing, no pie.
-  struct Share {
-    int month;
-    double from, to;  // degrees, clockwise from three o'clock
-    QString text;
-  };
+// A month's slice of the pie.
+struct Share {
+  int month;
+  double from, to;  // degrees, clockwise from three o'clock
+  QString text;
+};
+
+// The slices, from twelve o'clock round. A month of nothing or less has no share of the whole:
+// no slice. A year of nothing, none.
+std::vector<Share> PieShares(const std::array<Decimal, kMonths>& points) {
   double total = 0;
   for (const Decimal& v : points)
     if (v > Decimal()) total += Drawn(v);
-  if (total <= 0) return;
+  if (total <= 0) return {};
   std::vector<Share> shares;
   double at = -90;  // the first slice starts at twelve o'clock
   for (int m = 0; m < kMonths; ++m)
@@ -428,232 +431,247 @@ void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points
       at += sweep;
     }
   shares.back().to = 270;
+  return shares;
+}
 
-  const QFont labelFont = Fonts::verdana(11, true);
-  const double labelHeight = QFontMetricsF(labelFont).height();
-  const double step = labelHeight + 1;  // between the middles of two values one above the other
-  QStringList texts;
-  for (const Share& s : shares) texts << s.text;
-  const double leader = 18, tail = 8, gap = 3;
-  const double tilt = 0.55;  // the disc's height over its width
-  const double rimShare = 0.15;  // the rim's height over the disc's half width
-  const double sideRoom = leader + tail + Widest(labelFont, texts) + 6;
-  // Above and below the disc and its rim, room for a knee and a value over it; the disc is at
-  // its largest when that room and the disc fill the plot's height, or its width less the
-  // columns of values.
-  const double margin = labelHeight + leader * tilt;
-  const double largest =
-      qMax(10.0, qMin((plot.width() - 2 * sideRoom) / 2, (plot.height() - 2 * margin) / (2 * tilt + rimShare)));
-  const double top = plot.top() + labelHeight / 2, bottom = plot.bottom() - labelHeight / 2;
-
-  // The values stand in two columns beside the disc, clear of it whatever their height: on the
-  // right those of the slices from twelve o'clock round to six, on the left the others, each
-  // column in the order its leaders leave the disc. No leader crosses another: each passes
-  // above the starts of the leaders below it and under those above, so that, the ends keeping
-  // the same order, no two meet. Where a column cannot hold its values with every leader clear
-  // of the disc and of the others, some values near twelve or six o'clock go to the other
-  // column; where no way of sharing them does, the disc moves up or down, which leaves more
-  // room on one side, and failing that it is drawn smaller, which leaves more room round it.
-  const int n = int(shares.size());
-  int rightCount = 0;  // the slices from twelve o'clock round to six, which come first
-  for (const Share& s : shares)
-    if (std::cos(qDegreesToRadians((s.from + s.to) / 2)) >= 0) ++rightCount;
-  // A sharing: the right column holds the slices from `first` up to `end`, counted round the
-  // disc from twelve o'clock, top to bottom; the left the rest, from the top down. The usual
-  // one first, then those that move fewer values across before those that move more. Counted
-  // from `first` or from `first` a whole turn on, the columns are the same: one of them is
-  // enough.
+// The ways of sharing `n` values between the columns, as pairs: the right column holds the
+// slices from `first` up to `end`, counted round the disc from twelve o'clock, top to bottom;
+// the left the rest, from the top down. The usual one, the first `rightCount` on the right,
+// first, then those that move fewer values across before those that move more. Counted from
+// `first` or from `first` a whole turn on, the columns are the same: one of them is enough.
+std::vector<std::pair<int, int>> Sharings(int n, int rightCount) {
   std::vector<std::pair<int, int>> sharings;
   for (int first = 1 - n; first < n; ++first)
     for (int end = first; end <= first + n; ++end) sharings.push_back({first, end});
   std::stable_sort(sharings.begin(), sharings.end(), [&](const auto& p, const auto& q) {
     return std::abs(p.first) + std::abs(p.second - rightCount) < std::abs(q.first) + std::abs(q.second - rightCount);
   });
-  {
-    std::vector<char> seen(std::size_t(n) * (n + 1));
-    std::erase_if(sharings, [&](const auto& p) {
-      const std::size_t key = std::size_t((p.first + n) % n) * (n + 1) + (p.second - p.first);
-      return std::exchange(seen[key], 1);
-    });
+  std::vector<char> seen(std::size_t(n) * (n + 1));
+  std::erase_if(sharings, [&](const auto& p) {
+    const std::size_t key = std::size_t((p.first + n) % n) * (n + 1) + (p.second - p.first);
+    return std::exchange(seen[key], 1);
+  });
+  return sharings;
+}
+
+const double kTilt = 0.55;      // the disc's height over its width
+const double kRimShare = 0.15;  // the rim's height over the disc's half width
+// The half width of the smallest disc: no disc is shrunk further.
+const double kSmallestDisc = 10;
+
+// The disc of half width `a` and its rim, its top face's centre at `centre`.
+Disc DiscOf(double a, const QPointF& centre) { return Disc{centre, a, a * kTilt, a * kRimShare}; }
+
+// What the values are placed by round a disc of any size and height.
+struct PieSetting {
+  std::vector<Share> shares;
+  int rightCount;  // the slices from twelve o'clock round to six, which come first
+  std::vector<std::pair<int, int>> sharings;
+  QRectF plot;
+  double margin;       // kept above and below the disc and its rim, for a knee and a value over it
+  double leader;       // from a slice's edge out to the knee
+  double tail;         // from the disc's side on to the values' column
+  double step;         // between the middles of two values one above the other
+  double top, bottom;  // the highest and the lowest middle of a value
+};
+
+// Each value's leader as it leaves `disc`, out to its knee: from the middle of its slice's edge,
+// or of the edges of the thin slices that share its start taken together. Each slice starts
+// afresh unless it lies too near the start of the thin slices before it; counted round from one
+// that starts afresh, so no run is cut at twelve o'clock.
+std::vector<PieLabel> LeaderStarts(const Disc& disc, const std::vector<Share>& shares, double leader) {
+  const int n = int(shares.size());
+  std::vector<QPointF> own;
+  for (const Share& s : shares) own.push_back(disc.outline((s.from + s.to) / 2));
+  int origin = 0;
+  while (origin < n && QLineF(own[(origin + n - 1) % n], own[origin]).length() < kSharedStart) ++origin;
+  std::vector<int> start(n);
+  std::vector<double> startTo(n);  // where the slices of a start end, counted on from its own
+  for (int k = 0; k < n; ++k) {
+    const int i = (origin + k) % n, before = (i + n - 1) % n;
+    start[i] = k && QLineF(own[start[before]], own[i]).length() < kSharedStart ? start[before] : i;
+    startTo[start[i]] = shares[i].to + (shares[i].to < shares[start[i]].from ? 360 : 0);
+  }
+  std::vector<PieLabel> labels;
+  for (int i = 0; i < n; ++i) {
+    const double mid = (shares[start[i]].from + startTo[start[i]]) / 2;
+    labels.push_back({shares[i].month, shares[i].text, start[i], disc.outline(mid), disc.outline(mid, leader), {}, true});
+  }
+  return labels;
+}
+
+// The two columns of values beside one disc, for the many sharings tried round it. A column is
+// the same in many sharings and the sharings ask the same of many pairs of leaders, so each
+// column is stacked once, and each value's reach and each leader's way past another worked out
+// once, when first asked.
+class ValueColumns {
+ public:
+  // With `apart`, every leader keeps kLeaderGap clear of those of other starts.
+  ValueColumns(const Disc& disc, const PieSetting& setting, bool apart)
+      : disc_(disc),
+        setting_(setting),
+        apart_(apart),
+        n_(int(setting.shares.size())),
+        labels_(LeaderStarts(disc, setting.shares, setting.leader)),
+        reaches_(std::size_t(2) * n_),
+        passes_(std::size_t(n_) * n_ * 4, std::numeric_limits<double>::quiet_NaN()),
+        known_(std::size_t(2) * n_ * (n_ + 1)),
+        heights_(known_.size()),
+        tooMany_(std::size_t(2) * n_, n_ + 1) {}
+
+  std::vector<PieLabel>& labels() { return labels_; }
+
+  // Sets each value's end as the sharing from `first` to `end` puts it; false when a column
+  // cannot hold its own or, `apart`, two leaders come too near, unless `regardless`: then the
+  // values of such a column are stacked down from their knees all the same.
+  bool place(int first, int end, bool regardless) {
+    const int rightFirst = (first + n_) % n_, leftFirst = (first + n_ - 1) % n_;
+    const int rightMany = end - first, leftMany = n_ - rightMany;
+    const std::optional<std::vector<double>>& rightY = stack(true, rightFirst, rightMany);
+    if (!rightY && !regardless) return false;
+    const std::optional<std::vector<double>>& leftY = stack(false, leftFirst, leftMany);
+    if (!leftY && !regardless) return false;
+    for (bool toRight : {true, false}) {
+      const int from = toRight ? rightFirst : leftFirst, count = toRight ? rightMany : leftMany;
+      const std::optional<std::vector<double>>& y = toRight ? rightY : leftY;
+      double last = -std::numeric_limits<double>::infinity();
+      for (int k = 0; k < count; ++k) {
+        PieLabel& l = labels_[member(toRight, from, k)];
+        l.right = toRight;
+        last = y ? (*y)[k] : qMax(l.knee.y(), last + setting_.step);
+        l.end = QPointF(columnX(toRight), last);
+      }
+    }
+    return regardless || !apart_ || LeadersApart(labels_);
   }
 
+ private:
+  // Where the leaders of a column end.
+  double columnX(bool toRight) const {
+    const double out = disc_.a + setting_.leader + setting_.tail;
+    return toRight ? disc_.centre.x() + out : disc_.centre.x() - out;
+  }
+  // The `k`th value of a column of values from `first` on: round the disc clockwise on the
+  // right and back on the left, top to bottom.
+  int member(bool toRight, int first, int k) const { return toRight ? (first + k) % n_ : (first - k + n_) % n_; }
+
+  // The heights each value reaches in either column.
+  std::pair<double, double> reach(int i, bool toRight) {
+    std::optional<std::pair<double, double>>& r = reaches_[std::size_t(toRight) * n_ + i];
+    if (!r) r = Reach(disc_, labels_[i].knee, columnX(toRight), setting_.top, setting_.bottom);
+    return *r;
+  }
+  // How far the leader of `i` may turn in a column and pass `other`'s start and knee: above
+  // them when `other` stands `below` it (the lowest height it may reach), under them otherwise
+  // (the highest).
+  double pass(int i, int other, bool toRight, bool below) {
+    double& limit = passes_[((std::size_t(i) * n_ + other) * 2 + toRight) * 2 + below];
+    if (std::isnan(limit)) {
+      const double inf = std::numeric_limits<double>::infinity();
+      limit = below ? inf : -inf;
+      for (const QPointF& p : {labels_[other].edge, labels_[other].knee})
+        if (const std::optional<double> l = PassLimit(labels_[i].knee, columnX(toRight), p, below))
+          limit = below ? qMin(limit, *l) : qMax(limit, *l);
+    }
+    return limit;
+  }
+  // The heights of a column's `count` values from `first` on, top to bottom; none when it
+  // cannot hold them. A column that holds, in the same order, every value of one that cannot
+  // hold them cannot either, its leaders having only more to pass: each start keeps the fewest
+  // values from it known too many.
+  const std::optional<std::vector<double>>& stack(bool toRight, int first, int count) {
+    const std::size_t key = (std::size_t(toRight) * n_ + first) * (n_ + 1) + count;
+    if (std::exchange(known_[key], 1)) return heights_[key];
+    for (int k = 0; k < count; ++k)
+      if (tooMany_[std::size_t(toRight) * n_ + member(toRight, first, k)] <= count - k) return heights_[key];
+    std::vector<double> wanted;
+    std::vector<std::pair<double, double>> bounds;
+    wanted.reserve(count);
+    bounds.reserve(count);
+    for (int k = 0; k < count; ++k) {
+      const int i = member(toRight, first, k);
+      wanted.push_back(labels_[i].knee.y());
+      auto [high, low] = reach(i, toRight);
+      // Clear of the leaders of its column: above the starts of the values below its own, under
+      // those of the values above.
+      for (int o = 0; apart_ && o < count; ++o) {
+        const int other = member(toRight, first, o);
+        if (labels_[other].start == labels_[i].start) continue;
+        if (o > k)
+          low = qMin(low, pass(i, other, toRight, true));
+        else
+          high = qMax(high, pass(i, other, toRight, false));
+      }
+      bounds.push_back({high, low});
+    }
+    heights_[key] = Stack(wanted, bounds, setting_.step);
+    int& fewest = tooMany_[std::size_t(toRight) * n_ + first];
+    if (!heights_[key]) fewest = qMin(fewest, count);
+    return heights_[key];
+  }
+
+  const Disc& disc_;
+  const PieSetting& setting_;
+  const bool apart_;
+  const int n_;
+  std::vector<PieLabel> labels_;
+  std::vector<std::optional<std::pair<double, double>>> reaches_;
+  std::vector<double> passes_;  // NaN until worked out
+  std::vector<char> known_;     // which columns are stacked, in `heights_`
+  std::vector<std::optional<std::vector<double>>> heights_;
+  std::vector<int> tooMany_;
+};
+
+// The values placed round `disc` by the first sharing that lets every column hold its own with
+// each leader clear of the disc and, `apart`, kLeaderGap clear of the leaders of other starts;
+// none when no sharing does.
+std::optional<std::vector<PieLabel>> PlaceValues(const Disc& disc, const PieSetting& setting, bool apart) {
+  ValueColumns columns(disc, setting, apart);
+  for (const auto& [first, end] : setting.sharings)
+    if (columns.place(first, end, false)) return std::move(columns.labels());
+  return std::nullopt;
+}
+
+// The values round `disc` in the usual sharing, those of a column that cannot hold them stacked
+// down from their knees: for a disc round which nothing fits.
+std::vector<PieLabel> StackedFromKnees(const Disc& disc, const PieSetting& setting) {
+  ValueColumns columns(disc, setting, false);
+  columns.place(0, setting.rightCount, true);
+  return std::move(columns.labels());
+}
+
+struct PieLayout {
   Disc disc;
   std::vector<PieLabel> labels;
-  // Places the values round `disc`: true when some sharing lets every column hold its own with
-  // each leader clear of the disc and, `apart`, kLeaderGap clear of the other leaders. When
-  // `regardless`, the usual sharing, its values stacked down from their knees where a column
-  // cannot hold them.
-  const auto fit = [&](bool apart, bool regardless) {
-    const double rightEnd = disc.centre.x() + disc.a + leader + tail;
-    const double leftEnd = disc.centre.x() - disc.a - leader - tail;
-    // Each slice starts its leader afresh unless it lies too near the start of the thin slices
-    // before it. Counted round from one that starts afresh, so no run is cut at twelve o'clock.
-    std::vector<QPointF> own;
-    for (const Share& s : shares) own.push_back(disc.outline((s.from + s.to) / 2));
-    int origin = 0;
-    while (origin < n && QLineF(own[(origin + n - 1) % n], own[origin]).length() < kSharedStart) ++origin;
-    std::vector<int> start(n);
-    std::vector<double> startTo(n);  // where the slices of a start end, counted on from its own
-    for (int k = 0; k < n; ++k) {
-      const int i = (origin + k) % n, before = (i + n - 1) % n;
-      start[i] = k && QLineF(own[start[before]], own[i]).length() < kSharedStart ? start[before] : i;
-      startTo[start[i]] = shares[i].to + (shares[i].to < shares[start[i]].from ? 360 : 0);
-    }
-    labels.clear();
-    for (int i = 0; i < n; ++i) {
-      const double mid = (shares[start[i]].from + startTo[start[i]]) / 2;
-      labels.push_back(
-          {shares[i].month, shares[i].text, start[i], disc.outline(mid), disc.outline(mid, leader), {}, true});
-    }
-    // The heights each value reaches in either column, worked out when a column first asks.
-    std::vector<std::optional<std::pair<double, double>>> reaches(std::size_t(2) * n);
-    const auto reach = [&](int i, bool toRight) {
-      std::optional<std::pair<double, double>>& r = reaches[std::size_t(toRight) * n + i];
-      if (!r) r = Reach(disc, labels[i].knee, toRight ? rightEnd : leftEnd, top, bottom);
-      return *r;
-    };
-    // How far the leader of `i` may turn in a column and pass `other`'s start and knee: above
-    // them when `other` stands `below` it (the lowest height it may reach), under them
-    // otherwise (the highest). The sharings ask the same of many pairs, so each is worked out
-    // once.
-    const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> passes(std::size_t(n) * n * 4, std::numeric_limits<double>::quiet_NaN());
-    const auto pass = [&](int i, int other, bool toRight, bool below) {
-      double& limit = passes[((std::size_t(i) * n + other) * 2 + toRight) * 2 + below];
-      if (std::isnan(limit)) {
-        limit = below ? inf : -inf;
-        for (const QPointF& p : {labels[other].edge, labels[other].knee})
-          if (const std::optional<double> l = PassLimit(labels[i].knee, toRight ? rightEnd : leftEnd, p, below))
-            limit = below ? qMin(limit, *l) : qMax(limit, *l);
-      }
-      return limit;
-    };
-    // A column: `count` values from `first` on, round the disc clockwise on the right and
-    // back on the left, top to bottom.
-    const auto member = [&](bool toRight, int first, int k) { return toRight ? (first + k) % n : (first - k + n) % n; };
-    // The heights of a column's values, top to bottom; none when it cannot hold them. A column
-    // is the same in many sharings, so each is stacked once.
-    std::vector<char> known(std::size_t(2) * n * (n + 1));
-    std::vector<std::optional<std::vector<double>>> heights(known.size());
-    // A column that holds, in the same order, every value of one that cannot hold them cannot
-    // either, its leaders having only more to pass: each start keeps the fewest values from it
-    // known too many.
-    std::vector<int> tooMany(std::size_t(2) * n, n + 1);
-    const auto stack = [&](bool toRight, int first, int count) -> const std::optional<std::vector<double>>& {
-      const std::size_t key = (std::size_t(toRight) * n + first) * (n + 1) + count;
-      if (std::exchange(known[key], 1)) return heights[key];
-      for (int k = 0; k < count; ++k)
-        if (tooMany[std::size_t(toRight) * n + member(toRight, first, k)] <= count - k) return heights[key];
-      std::vector<double> wanted;
-      std::vector<std::pair<double, double>> bounds;
-      wanted.reserve(count);
-      bounds.reserve(count);
-      for (int k = 0; k < count; ++k) {
-        const int i = member(toRight, first, k);
-        wanted.push_back(labels[i].knee.y());
-        auto [high, low] = reach(i, toRight);
-        // Clear of the leaders of its column: above the starts of the values below its own,
-        // under those of the values above.
-        for (int o = 0; apart && o < count; ++o) {
-          const int other = member(toRight, first, o);
-          if (labels[other].start == labels[i].start) continue;
-          if (o > k)
-            low = qMin(low, pass(i, other, toRight, true));
-          else
-            high = qMax(high, pass(i, other, toRight, false));
-        }
-        bounds.push_back({high, low});
-      }
-      heights[key] = Stack(wanted, bounds, step);
-      int& fewest = tooMany[std::size_t(toRight) * n + first];
-      if (!heights[key]) fewest = qMin(fewest, count);
-      return heights[key];
-    };
-    // Places the values as `first` and `end` share them; false when a column cannot hold its
-    // own, unless `regardless`: then they are stacked down from their knees all the same.
-    const auto place = [&](int first, int end) {
-      const int rightFirst = (first + n) % n, leftFirst = (first + n - 1) % n;
-      const int rightMany = end - first, leftMany = n - rightMany;
-      const std::optional<std::vector<double>>& rightY = stack(true, rightFirst, rightMany);
-      if (!rightY && !regardless) return false;
-      const std::optional<std::vector<double>>& leftY = stack(false, leftFirst, leftMany);
-      if (!leftY && !regardless) return false;
-      for (bool toRight : {true, false}) {
-        const int from = toRight ? rightFirst : leftFirst, count = toRight ? rightMany : leftMany;
-        const std::optional<std::vector<double>>& y = toRight ? rightY : leftY;
-        double last = -std::numeric_limits<double>::infinity();
-        for (int k = 0; k < count; ++k) {
-          PieLabel& l = labels[member(toRight, from, k)];
-          l.right = toRight;
-          last = y ? (*y)[k] : qMax(l.knee.y(), last + step);
-          l.end = QPointF(toRight ? rightEnd : leftEnd, last);
-        }
-      }
-      return regardless || !apart || LeadersApart(labels);
-    };
-    if (regardless) return place(0, rightCount);
-    for (const auto& [first, end] : sharings)
-      if (place(first, end)) return true;
-    return false;
-  };
-  // The disc of half width `a` placed where its values fit: in the middle of the plot, or
-  // failing that as low or as high as the room kept above and below it lets it go, which
-  // leaves the most room on the side where thin slices gather.
-  const auto fitAt = [&](double a, bool apart) {
-    disc = Disc{{}, a, a * tilt, a * rimShare};
-    const double middle = plot.center().y() - disc.rim / 2;
-    const double room = (plot.height() - 2 * margin - 2 * disc.b - disc.rim) / 2;
-    for (double shift : {0.0, room, -room}) {
-      disc.centre = QPointF(plot.center().x(), middle + shift);
-      if (fit(apart, false)) return true;
-      if (room <= 0) break;
-    }
-    return false;
-  };
-  // The largest disc that fits, known within 2 % of its size: the whole plot's when it fits;
-  // otherwise a tenth smaller at a time until one does, then the step between the last that
-  // failed and the first that fits halved until it is that small. Leaders kept apart where any
-  // size of disc allows it; on a plot too small for that, crossing rather than a disc shrunk to
-  // nothing; where not even that fits, the smallest disc with its values stacked down from their
-  // knees.
-  bool placed = false;
-  double smallest = largest;
-  for (bool apart : {true, false}) {
-    if (fitAt(largest, apart)) {
-      placed = true;
-      break;
-    }
-    double fits = 0, fails = largest;
-    for (double a = largest * 0.9; a >= 10 && !fits; a *= 0.9) {
-      smallest = a;
-      (fitAt(a, apart) ? fits : fails) = a;
-    }
-    if (!fits) continue;
-    // The layout of the largest that fits, kept while smaller and larger ones are tried.
-    Disc fitted = disc;
-    std::vector<PieLabel> fittedLabels = labels;
-    while (fails > fits * 1.02) {
-      const double a = std::sqrt(fits * fails);
-      if (fitAt(a, apart)) {
-        fits = a;
-        fitted = disc;
-        fittedLabels = labels;
-      } else {
-        fails = a;
-      }
-    }
-    disc = fitted;
-    labels = std::move(fittedLabels);
-    placed = true;
-    break;
-  }
-  if (!placed) {
-    disc = Disc{{}, smallest, smallest * tilt, smallest * rimShare};
-    disc.centre = QPointF(plot.center().x(), plot.center().y() - disc.rim / 2);
-    fit(false, true);
-  }
-  const QPointF down(0, disc.rim);
+};
 
+// The heights tried for a disc, as shares of the room it has to move up or down: in the middle
+// of the plot first, then as low and as high as the room kept above and below it lets it go,
+// which leaves the most room on the side where thin slices gather, then halfway, a quarter and
+// three quarters of the way up and down, where a disc may fit that fits at none of the others.
+const double kShifts[] = {0, 1, -1, 0.5, -0.5, 0.25, -0.25, 0.75, -0.75};
+
+// The disc of half width `a` at the first height where its values fit, with them; none when
+// they fit at none.
+std::optional<PieLayout> LayoutAt(double a, const PieSetting& setting, bool apart) {
+  const QRectF& plot = setting.plot;
+  Disc disc = DiscOf(a, {});
+  const double middle = plot.center().y() - disc.rim / 2;
+  const double room = (plot.height() - 2 * setting.margin - 2 * disc.b - disc.rim) / 2;
+  for (double shift : kShifts) {
+    disc.centre = QPointF(plot.center().x(), middle + shift * room);
+    if (std::optional<std::vector<PieLabel>> labels = PlaceValues(disc, setting, apart))
+      return PieLayout{disc, std::move(*labels)};
+    if (room <= 0) break;
+  }
+  return std::nullopt;
+}
+
+// The disc with its rim and slices, then each value on its leader.
+void DrawPie(std::vector<Item>& items, const PieLayout& layout, const std::vector<Share>& shares, const QFont& labelFont,
+             double gap) {
+  const Disc& disc = layout.disc;
+  const QPointF down(0, disc.rim);
   // The rim shows at the front, from three o'clock round to nine: each slice's part of it.
   for (const Share& s : shares) {
     const double from = qMax(s.from, 0.0), to = qMin(s.to, 180.0);
@@ -668,11 +686,66 @@ void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points
     if (s.to - s.from < 360) face.prepend(disc.centre);
     items.push_back(ShapeItem(Item::Slice, s.month, face, Colour(s.month), Qt::black));
   }
-  for (const PieLabel& l : labels)
+  for (const PieLabel& l : layout.labels)
     items.push_back(LineItem(Item::Leader, l.month, QPolygonF({l.edge, l.knee, l.end}), Qt::black));
-  for (const PieLabel& l : labels)
+  for (const PieLabel& l : layout.labels)
     items.push_back(TextAt(Item::SliceLabel, l.month, l.text, labelFont, Qt::black, l.end + QPointF(l.right ? gap : -gap, 0),
                            (l.right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
+}
+
+// The values stand in two columns beside the disc, clear of it whatever their height: on the
+// right those of the slices from twelve o'clock round to six, on the left the others, each
+// column in the order its leaders leave the disc. No leader crosses another: each passes above
+// the starts of the leaders below it and under those above, so that, the ends keeping the same
+// order, no two meet. Where a column cannot hold its values with every leader clear of the disc
+// and of the others, some values near twelve or six o'clock go to the other column; where no
+// way of sharing them does, the disc moves up or down, which leaves more room on one side, and
+// failing that it is drawn smaller, which leaves more room round it.
+void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points, const QRectF& plot) {
+  std::vector<Share> shares = PieShares(points);
+  if (shares.empty()) return;
+  const QFont labelFont = Fonts::verdana(11, true);
+  const double labelHeight = QFontMetricsF(labelFont).height();
+  QStringList texts;
+  for (const Share& s : shares) texts << s.text;
+  const double leader = 18, tail = 8, gap = 3;
+  const double sideRoom = leader + tail + Widest(labelFont, texts) + 6;
+  int rightCount = 0;
+  for (const Share& s : shares)
+    if (std::cos(qDegreesToRadians((s.from + s.to) / 2)) >= 0) ++rightCount;
+  const int n = int(shares.size());
+  const PieSetting setting{std::move(shares),
+                           rightCount,
+                           Sharings(n, rightCount),
+                           plot,
+                           labelHeight + leader * kTilt,
+                           leader,
+                           tail,
+                           labelHeight + 1,
+                           plot.top() + labelHeight / 2,
+                           plot.bottom() - labelHeight / 2};
+  // The disc is at its largest when the room kept above and below it and the disc fill the
+  // plot's height, or its width less the columns of values.
+  const double largest = qMax(kSmallestDisc, qMin((plot.width() - 2 * sideRoom) / 2,
+                                                  (plot.height() - 2 * setting.margin) / (2 * kTilt + kRimShare)));
+
+  // The largest disc that fits at one of the heights, found within 2 % whatever fits below it.
+  // Leaders kept apart where any size of disc allows it; on a plot too small for that, crossing
+  // rather than a disc shrunk to nothing; where not even that fits, the smallest disc with its
+  // values stacked down from their knees.
+  std::optional<PieLayout> layout;
+  for (bool apart : {true, false}) {
+    const auto fits = [&](double a) { return LayoutAt(a, setting, apart).has_value(); };
+    if (const std::optional<double> a = LargestFitting(largest, kSmallestDisc, fits)) {
+      layout = LayoutAt(*a, setting, apart);
+      break;
+    }
+  }
+  if (!layout) {
+    const Disc disc = DiscOf(kSmallestDisc, plot.center() - QPointF(0, kSmallestDisc * kRimShare / 2));
+    layout = PieLayout{disc, StackedFromKnees(disc, setting)};
+  }
+  DrawPie(items, *layout, setting.shares, labelFont, gap);
 }
 }  // namespace
 
@@ -702,6 +775,12 @@ double SegmentDistance(const QLineF& p, const QLineF& q) {
     return QLineF(x, s.p1() + t * d).length();
   };
   return std::min({toSegment(p.p1(), q), toSegment(p.p2(), q), toSegment(q.p1(), p), toSegment(q.p2(), p)});
+}
+
+std::optional<double> LargestFitting(double largest, double smallest, const std::function<bool(double)>& fits) {
+  for (double size = largest; size >= smallest; size /= 1.02)
+    if (fits(size)) return size;
+  return std::nullopt;
 }
 
 void PaintChartItems(QPainter& painter, const std::vector<ChartItem>& items) {

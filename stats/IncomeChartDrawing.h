@@ -14,6 +14,8 @@
 #include <QSizeF>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/Decimal.h"
@@ -68,6 +70,12 @@ std::vector<ChartItem> IncomeChartItems(const std::array<Decimal, kMonths>& poin
 // The least distance between two segments, nought where they meet: how near two lines drawn
 // come to each other.
 double SegmentDistance(const QLineF& p, const QLineF& q);
+
+// The largest size from `largest` down to `smallest` that `fits`, within 2 %: sizes are tried
+// from the largest down, each the one before over 1.02, and the first that fits is taken, so
+// every size tried above it, 2 % larger and more, failed, though `fits` may hold at a size and
+// not at some smaller one. None when none down to `smallest` (above nought) fits.
+std::optional<double> LargestFitting(double largest, double smallest, const std::function<bool(double)>& fits);
 
 // Paints a display list in canvas units on the painter's current transformation.
 void PaintChartItems(QPainter& painter, const std::vector<ChartItem>& items);

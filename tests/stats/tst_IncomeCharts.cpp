@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 #include "common/Errors.h"
 #include "common/WindowSet.h"
@@ -86,6 +87,8 @@ double DiscWidth(const std::vector<ChartItem>& items) {
     if (item.part == ChartItem::Slice) disc |= item.points.boundingRect();
   return disc.width();
 }
+// Ranges of sizes, each from its least to its most.
+using SizeRanges = QList<QPair<double, double>>;
 const double kEveryMonth[] = {12400, 8150, 30120, 9800, 15300, 22010, 38760, 4100, 350, -6200, 18444, 27001};
 }  // namespace
 
@@ -124,7 +127,8 @@ class IncomeCharts : public QObject {
  private slots:
   void init() {
     env = std::make_unique<TestEnv>();
-    env->createWindows();
+    // The size search is tried alone, on sizes made up: no window to open.
+    if (qstrcmp(QTest::currentTestFunction(), "theLargestFittingSizeIsFoundWithin2Percent") != 0) env->createWindows();
   }
   void cleanup() { env.reset(); }
 
@@ -393,6 +397,14 @@ class IncomeCharts : public QObject {
     QTest::newRow("a summer's year with a slow spring")
         << QList<QByteArray>{"36", "22", "52", "225", "1647", "7234", "4845", "7538", "5702", "2539", "614", "44"}
         << 0.75;
+    // Years whose disc fits at one size and not at some smaller ones: thin slices at twelve and
+    // at six o'clock, whose disc fits raised, then a little smaller only part of the way up or
+    // down, then in the middle; thin slices on both sides of twelve o'clock, whose disc fits
+    // lowered at sizes between others where it fits at no height.
+    QTest::newRow("thin slices at twelve and at six o'clock")
+        << QList<QByteArray>{"44", "7", "54", "186", "393", "285", "30", "4", "35", "312", "338", "287"} << 0.88;
+    QTest::newRow("July holds nearly all, the small months round twelve o'clock")
+        << QList<QByteArray>{"38", "173", "235", "46", "19", "49", "67832", "0", "6486", "196", "22", "2"} << 0.83;
     // Years of nothing, tiny and huge months mixed at random, the same each run.
     QRandomGenerator random(20150615);
     for (int year = 1; year <= 12; ++year) {
@@ -467,6 +479,42 @@ class IncomeCharts : public QObject {
                  qPrintable(QString("the leaders of %1 and %2 meet")
                                 .arg(QString::fromLatin1(kMonthPoints[leaders[i].month].label),
                                      QString::fromLatin1(kMonthPoints[leaders[j].month].label))));
+  }
+
+  // The disc's size is searched from the largest down, so a size that fits is found above sizes
+  // that do not, whatever fits below them: the size found fits, and none that fits is more than
+  // 2 % larger. `fitting`: the ranges of sizes that fit, between 0.1 and 1; `best`: the largest
+  // size that fits, 0 for none.
+  void theLargestFittingSizeIsFoundWithin2Percent_data() {
+    QTest::addColumn<SizeRanges>("fitting");
+    QTest::addColumn<double>("best");
+    QTest::newRow("every size") << SizeRanges{{0.1, 1}} << 1.0;
+    QTest::newRow("the largest alone") << SizeRanges{{0.995, 1}} << 1.0;
+    QTest::newRow("small and again near the top, not between")
+        << SizeRanges{{0.1, 0.6}, {0.85, 0.88}} << 0.88;
+    QTest::newRow("bands 3 % wide, gaps between")
+        << SizeRanges{{0.3, 0.309}, {0.5, 0.515}, {0.7, 0.721}} << 0.721;
+    QTest::newRow("the smallest sizes alone") << SizeRanges{{0.1, 0.11}} << 0.11;
+    QTest::newRow("none") << SizeRanges{} << 0.0;
+  }
+  void theLargestFittingSizeIsFoundWithin2Percent() {
+    QFETCH(SizeRanges, fitting);
+    QFETCH(double, best);
+    QList<double> asked;
+    const auto fits = [&](double size) {
+      asked << size;
+      return std::any_of(fitting.begin(), fitting.end(),
+                         [&](const QPair<double, double>& r) { return r.first <= size && size <= r.second; });
+    };
+    const std::optional<double> found = LargestFitting(1, 0.1, fits);
+    for (double size : asked) QVERIFY2(0.1 <= size && size <= 1, qPrintable(QString::number(size)));
+    if (best == 0) {
+      QVERIFY(!found);
+      return;
+    }
+    QVERIFY(found);
+    QVERIFY2(fits(*found), qPrintable(QString::number(*found)));
+    QVERIFY2(*found * 1.02 >= best, qPrintable(QString("%1 found, %2 fits").arg(*found).arg(best)));
   }
 
   // Each view is drawn whole from the points and the kind: after any switching it is, item for
