@@ -17,14 +17,14 @@
 
 namespace {
 // After a show whose read of the section failed, the window holds what that show left in each
-// control (its trimmed text) and, from then on, where each control's text came from: the user's
-// typing (with the trimmed text the user's last edit left there), a record loaded into the card,
-// or the clearing button. After a show that read the section, none of these. It is the window's
-// state, not the table's: several windows share one table.
+// control (its trimmed text) and, from then on, where each control's text last came from: the
+// user's typing, with the trimmed text the user's last edit left there; a record loaded into the
+// card; or the clearing button. After a show that read the section, none of these. It is the
+// window's state, not the table's: several windows share one table.
 QByteArray Mark(const char* what, const char* section) { return QByteArray(what) + ':' + section; }
 const char* const kShown = "shownConfiguration";
-const char* const kTyped = "typedConfiguration";  // control: the text the user's last edit left
-const char* const kGiven = "givenConfiguration";  // control: kLoaded or kCleared
+const char* const kSince = "sinceConfiguration";  // control: {kTyped, text}, {kLoaded} or {kCleared}
+const QString kTyped = QStringLiteral("typed");
 const QString kLoaded = QStringLiteral("loaded");
 const QString kCleared = QStringLiteral("cleared");
 
@@ -32,6 +32,14 @@ bool Unread(const QWidget* window, const char* section) { return window->propert
 
 QVariantMap Marks(const QWidget* window, const char* what, const char* section) {
   return window->property(Mark(what, section)).toMap();
+}
+
+// Notes where a control's text came from, after a failed read only.
+void NoteSince(QWidget* window, const char* section, const QString& control, const QStringList& since) {
+  if (!Unread(window, section)) return;
+  QVariantMap marks = Marks(window, kSince, section);
+  marks.insert(control, since);
+  window->setProperty(Mark(kSince, section), marks);
 }
 
 QString TrimmedText(const QWidget* window, const char* control) {
@@ -50,24 +58,9 @@ bool Blank(const ConfiguredKey& k, const QString& text) {
 // The user typed, pasted or chose into a control. A control the clearing button emptied stays
 // the user's empty block, whatever is typed into it after.
 void NoteTyped(QWidget* window, const char* section, const ConfiguredKey& k) {
-  if (!Unread(window, section)) return;
   const QString control = QString::fromLatin1(k.control);
-  QVariantMap given = Marks(window, kGiven, section);
-  if (given.value(control) == kCleared) return;
-  given.remove(control);
-  window->setProperty(Mark(kGiven, section), given);
-  QVariantMap typed = Marks(window, kTyped, section);
-  typed.insert(control, TrimmedText(window, k.control));
-  window->setProperty(Mark(kTyped, section), typed);
-}
-
-void NoteGiven(QWidget* window, const char* section, const QString& control, const QString& how) {
-  QVariantMap typed = Marks(window, kTyped, section);
-  typed.remove(control);
-  window->setProperty(Mark(kTyped, section), typed);
-  QVariantMap given = Marks(window, kGiven, section);
-  given.insert(control, how);
-  window->setProperty(Mark(kGiven, section), given);
+  if (Marks(window, kSince, section).value(control).toStringList().value(0) == kCleared) return;
+  NoteSince(window, section, control, {kTyped, TrimmedText(window, k.control)});
 }
 
 // Whether the store after a failed read writes the key: a control the user typed into, when the
@@ -77,14 +70,14 @@ void NoteGiven(QWidget* window, const char* section, const QString& control, con
 bool Written(const QWidget* window, const char* section, const ConfiguredKey& k) {
   const QString control = QString::fromLatin1(k.control);
   const QString shown = Marks(window, kShown, section).value(control).toString();
-  const QString how = Marks(window, kGiven, section).value(control).toString();
+  const QStringList since = Marks(window, kSince, section).value(control).toStringList();
+  const QString how = since.value(0);
   if (how == kCleared) return true;
   if (how == kLoaded) {
     const QString text = TrimmedText(window, k.control);
     return !Blank(k, text) && text != shown;
   }
-  const QVariantMap typed = Marks(window, kTyped, section);
-  return typed.contains(control) && typed.value(control).toString() != shown;
+  return how == kTyped && since.value(1) != shown;
 }
 }  // namespace
 
@@ -107,8 +100,7 @@ void ConfiguredControls::fill(QWidget* window) const {
     for (const ConfiguredKey& k : keys_) shown.insert(QString::fromLatin1(k.control), TrimmedText(window, k.control));
   }
   window->setProperty(Mark(kShown, section_), shown.isEmpty() ? QVariant() : QVariant(shown));
-  window->setProperty(Mark(kTyped, section_), QVariant());
-  window->setProperty(Mark(kGiven, section_), QVariant());
+  window->setProperty(Mark(kSince, section_), QVariant());
   if (!shown.isEmpty()) {
     ShowError(window, QString::fromUtf8(kUnexpectedErrorText));
     return;
@@ -136,17 +128,16 @@ void ConfiguredControls::store(QWidget* window) const {
 void ConfiguredControls::noteLoaded(QWidget* window) const {
   if (!Unread(window, section_)) return;
   // The record replaces whatever was typed or cleared before it.
-  QVariantMap given;
-  for (const ConfiguredKey& k : keys_) given.insert(QString::fromLatin1(k.control), kLoaded);
-  window->setProperty(Mark(kTyped, section_), QVariant());
-  window->setProperty(Mark(kGiven, section_), given);
+  QVariantMap marks;
+  for (const ConfiguredKey& k : keys_) marks.insert(QString::fromLatin1(k.control), QStringList{kLoaded});
+  window->setProperty(Mark(kSince, section_), marks);
 }
 
 void ConfiguredControls::clear(QWidget* window, std::size_t count) const {
   for (const ConfiguredKey& k : keys_.first(std::min(count, keys_.size()))) {
     const QString name = QString::fromLatin1(k.control);
     SetFieldText(Control(window, name), QString());
-    if (Unread(window, section_)) NoteGiven(window, section_, name, kCleared);
+    NoteSince(window, section_, name, {kCleared});
   }
 }
 

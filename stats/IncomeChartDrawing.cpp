@@ -733,13 +733,11 @@ void AddPie(std::vector<Item>& items, const std::array<Decimal, kMonths>& points
   // Leaders kept apart where any size of disc allows it; on a plot too small for that, crossing
   // rather than a disc shrunk to nothing; where not even that fits, the smallest disc with its
   // values stacked down from their knees.
+  // The search stops at the first size that fits: the layout it last made is the one drawn.
   std::optional<PieLayout> layout;
   for (bool apart : {true, false}) {
-    const auto fits = [&](double a) { return LayoutAt(a, setting, apart).has_value(); };
-    if (const std::optional<double> a = LargestFitting(largest, kSmallestDisc, fits)) {
-      layout = LayoutAt(*a, setting, apart);
-      break;
-    }
+    const auto fits = [&](double a) { return (layout = LayoutAt(a, setting, apart)).has_value(); };
+    if (LargestFitting(largest, kSmallestDisc, fits)) break;
   }
   if (!layout) {
     const Disc disc = DiscOf(kSmallestDisc, plot.center() - QPointF(0, kSmallestDisc * kRimShare / 2));
