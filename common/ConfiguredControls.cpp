@@ -1,10 +1,10 @@
 #include "common/ConfiguredControls.h"
 
 #include <QStringList>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "common/Application.h"
 #include "common/Errors.h"
@@ -16,34 +16,73 @@
 #include "common/UiServices.h"
 
 namespace {
-// After a show whose read of the section failed, the window holds what that show left in each
-// control (its trimmed text) and, from then on, where each control's text last came from: the
-// user's typing, with the trimmed text the user's last edit left there; a record loaded into the
-// card; or the clearing button. After a show that read the section, none of these. It is the
-// window's state, not the table's: several windows share one table.
-QByteArray Mark(const char* what, const char* section) { return QByteArray(what) + ':' + section; }
-const char* const kShown = "shownConfiguration";
-const char* const kSince = "sinceConfiguration";  // control: {kTyped, text}, {kLoaded} or {kCleared}
-const QString kTyped = QStringLiteral("typed");
-const QString kLoaded = QStringLiteral("loaded");
-const QString kCleared = QStringLiteral("cleared");
+// Where a control's text came from since a show whose read of the block failed.
+enum class Source {
+  Shown,    // the show left it: it holds what an earlier show read, or nothing
+  Typed,    // the user's edit
+  Loaded,   // a record loaded, copied or imported into the card
+  Cleared,  // the clearing button
+};
 
-bool Unread(const QWidget* window, const char* section) { return window->property(Mark(kShown, section)).isValid(); }
+struct Origin {
+  Source source = Source::Shown;
+  QString typed;  // for Typed: the trimmed text the user's edit left
+};
 
-QVariantMap Marks(const QWidget* window, const char* what, const char* section) {
-  return window->property(Mark(what, section)).toMap();
-}
+// A user's edit of a control: its trimmed text and origin when the user began to edit it, and
+// whether the edit has changed that text.
+struct Editing {
+  QString before;
+  Origin origin;
+  bool changed = false;
+};
 
-// Notes where a control's text came from, after a failed read only.
-void NoteSince(QWidget* window, const char* section, const QString& control, const QStringList& since) {
-  if (!Unread(window, section)) return;
-  QVariantMap marks = Marks(window, kSince, section);
-  marks.insert(control, since);
-  window->setProperty(Mark(kSince, section), marks);
-}
+// One control of the block in one window.
+struct TrackedControl {
+  QString shown;  // what the failed show left, trimmed
+  Origin origin;
+  std::optional<Editing> editing;
+};
+
+// The block's state in one window, a child of it: several windows share one table of keys.
+// `unread` after a show whose read failed; the rest means something only then.
+class BlockTracker : public QObject {
+ public:
+  BlockTracker(QWidget* window, const char* section, std::size_t controls)
+      : QObject(window), controls(controls) {
+    setObjectName(QString::fromUtf8(section));
+  }
+  bool unread = false;
+  std::vector<TrackedControl> controls;
+
+  static BlockTracker* of(const QWidget* window, const char* section) {
+    for (QObject* child : window->children())
+      if (auto* tracker = dynamic_cast<BlockTracker*>(child); tracker && tracker->objectName() == QLatin1String(section))
+        return tracker;
+    return nullptr;
+  }
+};
 
 QString TrimmedText(const QWidget* window, const char* control) {
   return TrimText(FieldText(Control(window, QString::fromLatin1(control))));
+}
+
+// The user changed the text. An edit that leaves the text it found is none: the control keeps
+// the origin it had. A control the clearing button emptied stays cleared: it is written, with
+// whatever the user typed into it.
+void UserEdited(TrackedControl& c, const QString& before, const QString& after) {
+  if (!c.editing) c.editing = Editing{TrimText(before), c.origin};
+  Editing& e = *c.editing;
+  const QString now = TrimText(after);
+  e.changed = now != e.before;
+  c.origin = e.changed && e.origin.source != Source::Cleared ? Origin{Source::Typed, now} : e.origin;
+}
+
+// The program changed the text, of its own accord (a calculated "0", a figure or capitals put
+// in as a key is released): the origin stays. Over the user's edit it is part of that edit;
+// otherwise the next edit starts from the program's text.
+void ProgramWrote(TrackedControl& c) {
+  if (c.editing && !c.editing->changed) c.editing.reset();
 }
 
 // A record's value that stands for nothing: an empty text, or for a figure one that reads as
@@ -55,53 +94,51 @@ bool Blank(const ConfiguredKey& k, const QString& text) {
   return value && value->isZero();
 }
 
-// The user typed, pasted or chose into a control. A control the clearing button emptied stays
-// the user's empty block, whatever is typed into it after.
-void NoteTyped(QWidget* window, const char* section, const ConfiguredKey& k) {
-  const QString control = QString::fromLatin1(k.control);
-  if (Marks(window, kSince, section).value(control).toStringList().value(0) == kCleared) return;
-  NoteSince(window, section, control, {kTyped, TrimmedText(window, k.control)});
+// Whether the close after a failed read writes the key, whose control holds `text`.
+bool IsWrittenAfterFailedRead(const ConfiguredKey& k, const TrackedControl& c, const QString& text) {
+  switch (c.origin.source) {
+    case Source::Shown: return false;
+    case Source::Typed: return c.origin.typed != c.shown;
+    case Source::Loaded: return !Blank(k, text) && text != c.shown;
+    case Source::Cleared: return true;
+  }
+  return false;
 }
 
-// Whether the store after a failed read writes the key: a control the user typed into, when the
-// text the user left differs from what the show left (a text the program put there after, such
-// as a calculated "0", is no change); one a record filled, when the record's value is no blank
-// and differs from what the show left; one the clearing button emptied, always.
-bool Written(const QWidget* window, const char* section, const ConfiguredKey& k) {
-  const QString control = QString::fromLatin1(k.control);
-  const QString shown = Marks(window, kShown, section).value(control).toString();
-  const QStringList since = Marks(window, kSince, section).value(control).toStringList();
-  const QString how = since.value(0);
-  if (how == kCleared) return true;
-  if (how == kLoaded) {
-    const QString text = TrimmedText(window, k.control);
-    return !Blank(k, text) && text != shown;
+// Gives the first `count` controls one origin, their users' edits forgotten.
+void SetOrigins(BlockTracker* tracker, std::size_t count, Source source) {
+  for (std::size_t i = 0; i < count; ++i) {
+    tracker->controls[i].origin = Origin{source, {}};
+    tracker->controls[i].editing.reset();
   }
-  return how == kTyped && since.value(1) != shown;
 }
 }  // namespace
 
 void ConfiguredControls::fill(QWidget* window) const {
   const QString section = QString::fromUtf8(section_);
-  // The user's changes are watched from the first show on, once for each control.
-  const QByteArray watched = Mark("watchedConfiguration", section_);
-  if (!window->property(watched).isValid()) {
-    window->setProperty(watched, true);
-    for (const ConfiguredKey& k : keys_)
-      OnUserEdit(Control(window, QString::fromLatin1(k.control)),
-                 [window, section = section_, key = &k] { NoteTyped(window, section, *key); });
+  // The controls are watched from the first show on.
+  BlockTracker* tracker = BlockTracker::of(window, section_);
+  if (!tracker) {
+    tracker = new BlockTracker(window, section_, keys_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      TrackedControl* c = &tracker->controls[i];
+      WatchTextChanges(
+          Control(window, QString::fromLatin1(keys_[i].control)),
+          [tracker, c](const QString& before, const QString& after) {
+            if (tracker->unread) UserEdited(*c, before, after);
+          },
+          [c] { ProgramWrote(*c); });
+    }
   }
   QStringList values;
-  QVariantMap shown;
   try {
     const IniFile ini = ConfigurationFile();
     for (const ConfiguredKey& k : keys_) values << ini.readString(section, QString::fromUtf8(k.key));
+    tracker->unread = false;
   } catch (const AccessError&) {
-    for (const ConfiguredKey& k : keys_) shown.insert(QString::fromLatin1(k.control), TrimmedText(window, k.control));
-  }
-  window->setProperty(Mark(kShown, section_), shown.isEmpty() ? QVariant() : QVariant(shown));
-  window->setProperty(Mark(kSince, section_), QVariant());
-  if (!shown.isEmpty()) {
+    tracker->unread = true;
+    SetOrigins(tracker, keys_.size(), Source::Shown);
+    for (std::size_t i = 0; i < keys_.size(); ++i) tracker->controls[i].shown = TrimmedText(window, keys_[i].control);
     ShowError(window, QString::fromUtf8(kUnexpectedErrorText));
     return;
   }
@@ -112,11 +149,14 @@ void ConfiguredControls::fill(QWidget* window) const {
 void ConfiguredControls::store(QWidget* window) const {
   // After a failed read, a control still holds what it held before that show, not what the file
   // holds: written back, it would replace a key the user was never shown.
-  const bool unread = Unread(window, section_);
+  const BlockTracker* tracker = BlockTracker::of(window, section_);
+  const bool unread = tracker && tracker->unread;
   QList<QPair<QString, QString>> values;
-  for (const ConfiguredKey& k : keys_)
-    if (!unread || Written(window, section_, k))
-      values.append({QString::fromUtf8(k.key), TrimmedText(window, k.control)});
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    const QString text = TrimmedText(window, keys_[i].control);
+    if (!unread || IsWrittenAfterFailedRead(keys_[i], tracker->controls[i], text))
+      values.append({QString::fromUtf8(keys_[i].key), text});
+  }
   if (values.isEmpty()) return;
   try {
     ConfigurationFile().writeStrings(QString::fromUtf8(section_), values);
@@ -126,19 +166,16 @@ void ConfiguredControls::store(QWidget* window) const {
 }
 
 void ConfiguredControls::noteLoaded(QWidget* window) const {
-  if (!Unread(window, section_)) return;
   // The record replaces whatever was typed or cleared before it.
-  QVariantMap marks;
-  for (const ConfiguredKey& k : keys_) marks.insert(QString::fromLatin1(k.control), QStringList{kLoaded});
-  window->setProperty(Mark(kSince, section_), marks);
+  if (BlockTracker* tracker = BlockTracker::of(window, section_); tracker && tracker->unread)
+    SetOrigins(tracker, keys_.size(), Source::Loaded);
 }
 
 void ConfiguredControls::clear(QWidget* window, std::size_t count) const {
-  for (const ConfiguredKey& k : keys_.first(std::min(count, keys_.size()))) {
-    const QString name = QString::fromLatin1(k.control);
-    SetFieldText(Control(window, name), QString());
-    NoteSince(window, section_, name, {kCleared});
-  }
+  count = std::min(count, keys_.size());
+  for (const ConfiguredKey& k : keys_.first(count)) SetFieldText(Control(window, QString::fromLatin1(k.control)), QString());
+  if (BlockTracker* tracker = BlockTracker::of(window, section_); tracker && tracker->unread)
+    SetOrigins(tracker, count, Source::Cleared);
 }
 
 QStringList ConfiguredControls::fieldNames() const {

@@ -23,25 +23,26 @@ class ConfiguredControls {
       : section_(section), keys_(keys) {}
 
   // Sets each control to its key's value, all read from one reading of the file. When the file
-  // cannot be read the controls keep their texts, the user is told, and the window keeps what
-  // that show left in them and starts noting which controls the user changes, until a later fill
-  // reads the file.
+  // cannot be read the controls keep their texts and the user is told; from then on, until a
+  // later fill reads the file, the window notes where each control's text came from: what that
+  // show left, the user's edit, a loaded record or the clearing button.
   void fill(QWidget* window) const;
   // Writes the controls' trimmed texts to their keys, in one rewrite of the file that reads it
   // again first; when it cannot be written the file stays as it was and the user is told. After
   // a fill that read the file, every key is written. After a fill that could not, the program
-  // cannot tell what the file holds from what the card shows, and a key is written only when:
-  // - the user typed, pasted or chose into its control and the text that left differs from what
-  //   the show left there (a box taken back writes nothing; a text the program put there of its
-  //   own accord after, such as a calculated "0", is no change);
-  // - a record loaded, copied or imported into the card filled it with a value that is no blank
-  //   and differs from what the show left: a record's blank never erases what the file holds;
-  // - the clearing button emptied it.
-  // The last of typing and loading decides, but an emptied control stays the user's until a
-  // record is loaded. Every other key keeps what the file holds; with none to write, nothing is
-  // written.
+  // cannot tell what the file holds from what the card shows, and a key is written only when its
+  // control's text came:
+  // - from the user's edit, and the text that edit left differs from what the show left. An edit
+  //   that leaves the text it found (a letter typed and taken back) is none, and a text the
+  //   program put there of its own accord (a calculated "0", a figure reformatted) changes
+  //   nothing: the control keeps where its text came from before;
+  // - from a record loaded, copied or imported into the card, whose value is no blank and differs
+  //   from what the show left: a record's blank never erases what the file holds;
+  // - from the clearing button, whatever the user typed into the control after.
+  // A record loaded replaces every earlier origin. Every other key keeps what the file holds;
+  // with none to write, nothing is written.
   void store(QWidget* window) const;
-  // A record loaded, copied or imported into the card: it replaces what was typed or cleared.
+  // A record loaded, copied or imported into the card.
   void noteLoaded(QWidget* window) const;
   // The block's clearing button: empties the first `count` controls, written empty.
   void clear(QWidget* window, std::size_t count = std::size_t(-1)) const;

@@ -4,6 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "common/Controls.h"
 #include "common/FieldEvents.h"
@@ -82,9 +86,39 @@ void SetFieldText(QWidget* control, const QString& text) {
   }
 }
 
-void OnUserEdit(QWidget* control, std::function<void()> changed) {
-  if (QLineEdit* e = editorOf(control)) QObject::connect(e, &QLineEdit::textEdited, control, changed);
-  if (auto* c = qobject_cast<QComboBox*>(control)) QObject::connect(c, &QComboBox::activated, control, changed);
+void WatchTextChanges(QWidget* control, std::function<void(const QString& before, const QString& after)> byUser,
+                      std::function<void()> byProgram) {
+  struct Seen {
+    QString text;
+    // A choice from a list changes the text before it is announced as chosen, in the same turn
+    // of the event loop: until then, the text before that change.
+    std::optional<QString> beforeChoice;
+  };
+  auto seen = std::make_shared<Seen>(Seen{FieldText(control), std::nullopt});
+  auto* combo = qobject_cast<QComboBox*>(control);
+  const auto changed = [control, combo, seen, byProgram = std::move(byProgram)](const QString& text) {
+    if (text == seen->text) return;
+    const QString before = std::exchange(seen->text, text);
+    byProgram();
+    if (!combo) return;
+    seen->beforeChoice = before;
+    QTimer::singleShot(0, control, [seen] { seen->beforeChoice.reset(); });
+  };
+  // A key, paste, cut, drop or undo is announced as edited before it is announced as changed.
+  if (QLineEdit* e = editorOf(control)) {
+    QObject::connect(e, &QLineEdit::textEdited, control, [seen, byUser](const QString& text) {
+      byUser(std::exchange(seen->text, text), text);
+    });
+    QObject::connect(e, &QLineEdit::textChanged, control, changed);
+  } else if (combo) {
+    QObject::connect(combo, &QComboBox::currentTextChanged, control, changed);
+  }
+  if (combo)
+    QObject::connect(combo, &QComboBox::activated, control, [seen, byUser] {
+      const QString before = seen->beforeChoice.value_or(seen->text);
+      seen->beforeChoice.reset();
+      byUser(before, seen->text);
+    });
 }
 
 void MakeTypingCombo(QWidget* control) {

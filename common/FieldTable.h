@@ -58,9 +58,12 @@ struct FieldDesign {
 QString FieldText(const QWidget* control);
 // Replaces the text, keeping the caret where it was as far as the new text allows.
 void SetFieldText(QWidget* control, const QString& text);
-// Calls `changed` each time the user changes the text (a key, a paste, a cut, a drop, an undo, an
-// entry chosen from the list), never when the program sets it.
-void OnUserEdit(QWidget* control, std::function<void()> changed);
+// Tells the user's changes of an edit box's or a drop-down list's text from the program's:
+// `byUser` gets the text before and after each key, paste, cut, drop, undo or entry chosen from
+// the list; `byProgram` follows every other change (a text set, a rule applied as a key is
+// released), and also comes first when the user's choice of an entry changes the text.
+void WatchTextChanges(QWidget* control, std::function<void(const QString& before, const QString& after)> byUser,
+                      std::function<void()> byProgram);
 
 // Prepares a drop-down list for typing: no completer, and what is typed never becomes an item.
 void MakeTypingCombo(QWidget* combo);

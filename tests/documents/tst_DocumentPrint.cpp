@@ -60,7 +60,7 @@ class DocumentPrint : public QObject {
   }
   void cleanup() { env.reset(); }
 
-  // Card C after the print's calculation: the texts the table names, exactly, where the
+  // Card C after the print's calculation: its figures and words, exactly as printed, where the
   // form places them.
   void cardCPrintsItsTextsInPlace_data() {
     QTest::addColumn<QString>("text");

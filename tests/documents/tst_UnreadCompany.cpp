@@ -3,6 +3,7 @@
 #include "common/FileFaults.h"
 #include "common/SearchWindow.h"
 #include "tests/documents/ToolFixtures.h"
+#include "tests/support/ConfiguredBlockSequence.h"
 #include "tests/support/SearchDriving.h"
 #include "tests/support/TestMain.h"
 
@@ -31,6 +32,19 @@ QByteArray WithDocumentsCompany() {
                                    {"Pagamento=30 gg", "Pagamento=60 gg"},
                                    {"Aliquota Iva=21", "Aliquota Iva=10"}});
 }
+// The file once another window changed the town while the editor was closed.
+QByteArray WithTownChanged() { return Replaced(kConfiguration, {{"Comune=Cesena", "Comune=Faenza"}}); }
+// The file once the clearing button emptied the company proper.
+QByteArray WithCompanyCleared() {
+  return Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome="},
+                                   {"Indirizzo=Via Roma 1", "Indirizzo="},
+                                   {"CAP=47521", "CAP="},
+                                   {"Comune=Cesena", "Comune="},
+                                   {"Provincia=FC", "Provincia="},
+                                   {"Partita IVA=01234567890", "Partita IVA="},
+                                   {"Codice Fiscale=01234567890", "Codice Fiscale="},
+                                   {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="}});
+}
 QByteArray DocumentOfClimaNord(const QByteArray& number, const QByteArray& date) {
   return DocumentBytes({{"txtNumFatt", number},
                         {"txtData", date},
@@ -39,6 +53,32 @@ QByteArray DocumentOfClimaNord(const QByteArray& number, const QByteArray& date)
                         {"txtCittaDitta", "Forli"},
                         {"txtPagamento", "60 gg"},
                         {"txtPercIva", "10"}});
+}
+// The company block as the model knows it, in the file's order; the clearing button empties the
+// first nine.
+const qsizetype kCompanyBlock = 9;
+const QList<ConfiguredBlockModel::Key> kModelCompany{
+    {"Nome", "txtDitta"},           {"Indirizzo", "txtViaDitta"},         {"CAP", "txtCapDitta"},
+    {"Comune", "txtCittaDitta"},    {"Provincia", "txtProvDitta"},        {"Partita IVA", "txtIvaDitta"},
+    {"Codice Fiscale", "txtCodFiscDitta"}, {"Campo Libero 1", "txtLibero01"}, {"Campo Libero 2", "txtLibero02"},
+    {"Pagamento", "txtPagamento"},  {"Banca Appoggio", "txtBanca"},       {"Iban", "txtIban"},
+    {"Aliquota Iva", "txtPercIva", true}};
+const QStringList kFileCompany{"Termo Srl",   "Via Roma 1",    "47521", "Cesena",
+                               "FC",          "01234567890",   "01234567890", "Tel. 0547 1",
+                               "",            "30 gg",         "Banca Romagna", "IT60X0542811101000000123456",
+                               "21"};
+QByteArray ConfigurationOf(const QStringList& company) {
+  QByteArray ini = "[Altro]\r\nChiave=1\r\n[Ditta Emittente]\r\n";
+  for (qsizetype i = 0; i < kModelCompany.size(); ++i)
+    ini += kModelCompany[i].name.toLatin1() + '=' + company[i].toLatin1() + "\r\n";
+  return ini + "[Numerazione Preventivi]\r\nInizio=1\r\n";
+}
+// A document of the archive with the given company, in the model's order.
+QByteArray DocumentWithCompany(const QByteArray& number, const QStringList& company) {
+  QList<QPair<QString, QByteArray>> texts{{"txtNumFatt", number}, {"txtCliente", "Gialli"}};
+  for (qsizetype i = 0; i < kModelCompany.size(); ++i)
+    if (!company[i].isEmpty()) texts.append({kModelCompany[i].control, company[i].toLatin1()});
+  return DocumentBytes(texts);
 }
 }  // namespace
 
@@ -82,6 +122,45 @@ class UnreadCompany : public QObject {
     QWidget* field = Control(w, box);
     field->setFocus();
     QTest::keyClicks(field, keys);
+  }
+
+  // The editor on 2014 as the model sees it: typing into the name, the town, the IBAN (in
+  // capitals) and the rate (figures, kept short), the calculation's "0" in an empty rate.
+  void runSequence(quint32 seed) {
+    ConfiguredBlockModel model(kModelCompany, kFileCompany);
+    const qsizetype rate = model.indexOf("txtPercIva"), iban = model.indexOf("txtIban");
+    QStringList climaNord(kModelCompany.size()), termo = kFileCompany, none(kModelCompany.size());
+    climaNord[0] = "Clima Nord", climaNord[3] = "Forli", climaNord[9] = "60 gg", climaNord[rate] = "10";
+    termo[rate] = "22";
+    none[rate] = "0";
+    env->writeFile(Archive(), DocumentWithCompany("1", none) + DocumentWithCompany("2", climaNord) +
+                                  DocumentWithCompany("3", termo));
+    const auto calculated = [&model, rate] {
+      if (model.text(rate).trimmed().isEmpty()) model.programWrites(rate, "0");
+    };
+    const BlockSequenceWindow window{
+        .open = [this] { return w = OpenDocuments(); },
+        .close = [this] { ClickCommand(w, "cmdEsci"); },
+        .fileOf = ConfigurationOf,
+        .typedInto = {0, 3, iban, rate},
+        .keys = [rate](qsizetype key, const QString& text, QRandomGenerator& random) {
+          if (key != rate) return QStringList{"x", "ab"}[random.bounded(2)];
+          return text.size() > 5 ? QString() : QStringList{"5", "22", "0"}[random.bounded(3)];
+        },
+        .shown = [iban](qsizetype key, const QString& typed) { return key == iban ? typed.toUpper() : typed; },
+        .newAndSave = [this, calculated] {
+          newDocument();
+          ClickCommand(w, "cmdSalva");
+          calculated();
+        },
+        .cleared = kCompanyBlock,
+        .other = [this, calculated](QStringList& log) {
+          log << "cmdCalcola";
+          ClickCommand(w, "cmdCalcola");
+          calculated();
+        },
+    };
+    BlockSequence(seed, *env, model, window).run({none, climaNord, termo});
   }
 
  private slots:
@@ -172,7 +251,7 @@ class UnreadCompany : public QObject {
     const auto withRate = [](const QByteArray& number, const QByteArray& rate) {
       return DocumentBytes({{"txtNumFatt", number}, {"txtCliente", "Gialli"}, {"txtPercIva", rate}});
     };
-    const QByteArray meanwhile = Replaced(kConfiguration, {{"Comune=Cesena", "Comune=Faenza"}});
+    const QByteArray meanwhile = WithTownChanged();
     const QByteArray noCompany = DocumentBytes({{"txtNumFatt", "4"}, {"txtCliente", "Neri"}});
     const QByteArray termoAt22 = DocumentBytes({{"txtNumFatt", "5"},
                                                 {"txtCliente", "Neri"},
@@ -220,15 +299,7 @@ class UnreadCompany : public QObject {
     openUnread();
     ClickCommand(w, "btnCancDitta");
     ClickCommand(w, "cmdEsci");
-    QCOMPARE(env->readFile("Velontra.ini"),
-             Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome="},
-                                       {"Indirizzo=Via Roma 1", "Indirizzo="},
-                                       {"CAP=47521", "CAP="},
-                                       {"Comune=Cesena", "Comune="},
-                                       {"Provincia=FC", "Provincia="},
-                                       {"Partita IVA=01234567890", "Partita IVA="},
-                                       {"Codice Fiscale=01234567890", "Codice Fiscale="},
-                                       {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="}}));
+    QCOMPARE(env->readFile("Velontra.ini"), WithCompanyCleared());
   }
 
   // A document loaded from the archive brings its own company: every key it fills is written;
@@ -295,7 +366,7 @@ class UnreadCompany : public QObject {
     QCOMPARE(TextOf(Control(w, "txtCittaDitta")), QString("Cesena"));
     ClickCommand(w, "cmdEsci");
     QCOMPARE(env->readFile("Velontra.ini"), kConfiguration);
-    const QByteArray meanwhile = Replaced(kConfiguration, {{"Comune=Cesena", "Comune=Faenza"}});
+    const QByteArray meanwhile = WithTownChanged();
     env->writeFile("Velontra.ini", meanwhile);
     FileFaults::fail("Velontra.ini", FileOp::Read, 1);
     w = OpenDocuments();
@@ -306,6 +377,89 @@ class UnreadCompany : public QObject {
     QCOMPARE(TextOf(Control(w, "txtCittaDitta")), QString("Cesena"));
     ClickCommand(w, "cmdEsci");
     QCOMPARE(env->readFile("Velontra.ini"), meanwhile);
+  }
+
+  // Typing taken back is no edit: the box keeps where its text came from before, whatever the
+  // program put in it since the show. The calculation's "0" and a loaded record's blank, an
+  // earlier show's text emptied by a document with no company, the IBAN's capitals included,
+  // stay unwritten; another company's name, a name typed before and the emptied block stay
+  // written; and a typed rate the calculation keeps is written.
+  void typingTakenBackKeepsWhereTheTextCameFrom_data() {
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("the calculation's zero rate")
+        << QByteArray() << QStringList{"new", "cmdCalcola", "is txtPercIva 0", "type txtPercIva 5", "back txtPercIva 1"}
+        << kConfiguration;
+    QTest::newRow("the calculation's zero rate, after a rate taken back")
+        << QByteArray()
+        << QStringList{"new",          "type txtPercIva 22", "back txtPercIva 2", "cmdCalcola",
+                       "is txtPercIva 0", "type txtPercIva 5",  "back txtPercIva 1"}
+        << kConfiguration;
+    QTest::newRow("a loaded zero rate")
+        << QByteArray() << QStringList{"cmdPrimo", "is txtPercIva 0", "type txtPercIva 5", "back txtPercIva 1"}
+        << kConfiguration;
+    for (const char* box : {"txtDitta", "txtCittaDitta"})
+      QTest::newRow(qPrintable(QString("an earlier show's text, then no company: %1").arg(box)))
+          << WithTownChanged() << QStringList{"cmdPrimo", QString("type %1 x").arg(box), QString("back %1 1").arg(box)}
+          << WithTownChanged();
+    QTest::newRow("an earlier show's text, then no company: the IBAN's capital")
+        << WithTownChanged() << QStringList{"cmdPrimo", "type txtIban x", "is txtIban X", "back txtIban 1"}
+        << WithTownChanged();
+    QTest::newRow("an earlier show's text, then no company: a province chosen and erased")
+        << WithTownChanged()
+        << QStringList{"cmdPrimo", "down txtProvDitta 2", "is txtProvDitta AL", "back txtProvDitta 2"}
+        << WithTownChanged();
+    QTest::newRow("a province chosen from the list")
+        << QByteArray() << QStringList{"new", "down txtProvDitta 1", "is txtProvDitta AG"}
+        << Replaced(kConfiguration, {{"Provincia=FC", "Provincia=AG"}});
+    QTest::newRow("another company's name") << QByteArray()
+                                            << QStringList{"cmdUltimo", "type txtDitta x", "back txtDitta 1"}
+                                            << WithDocumentsCompany();
+    QTest::newRow("a name typed before")
+        << QByteArray() << QStringList{"new", "type txtDitta Alfa", "cmdCalcola", "type txtDitta x", "back txtDitta 1"}
+        << Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome=Alfa"}});
+    QTest::newRow("the emptied block") << QByteArray()
+                                       << QStringList{"btnCancDitta", "type txtDitta x", "back txtDitta 1"}
+                                       << WithCompanyCleared();
+    QTest::newRow("a rate typed, then calculated")
+        << QByteArray() << QStringList{"new", "type txtPercIva 22", "cmdCalcola", "is txtPercIva 22"}
+        << Replaced(kConfiguration, {{"Aliquota Iva=21", "Aliquota Iva=22"}});
+  }
+  void typingTakenBackKeepsWhereTheTextCameFrom() {
+    QFETCH(QByteArray, earlier);
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, written);
+    // No company with a zero rate, then Clima Nord.
+    env->writeFile(Archive(), DocumentBytes({{"txtNumFatt", "3"}, {"txtCliente", "Gialli"}, {"txtPercIva", "0"}}) +
+                                  DocumentOfClimaNord("7", "01/02/2014"));
+    openUnread(earlier);
+    for (const QString& step : steps) {
+      if (step == "new") {
+        newDocument();
+      } else if (step.startsWith("is ")) {
+        const QStringList words = step.split(' ');
+        QCOMPARE(TextOf(Control(w, words[1])), words[2]);
+      } else if (!TypingStep(w, step)) {
+        ClickCommand(w, step);
+      }
+    }
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), written);
+    for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
+  }
+
+  // Random sequences of typing and typing taken back, the arrows to documents with and without a
+  // company, the calculation, new documents saved, the clearing button and another window
+  // writing a key meanwhile, with or without an earlier show that read the file: the close
+  // leaves the file the model gives, byte for byte. One kind: the block is the same in all.
+  void randomSequencesLeaveWhatTheModelGives() {
+    if (CurrentKind().extension != QLatin1String(".pre")) QSKIP("one kind is enough");
+    for (quint32 seed = 1; seed <= 60 && !QTest::currentTestFailed(); ++seed) {
+      // Each sequence starts from empty boxes, as the first show finds them.
+      for (const auto& k : kModelCompany) SetTextOf(Control(DocumentEditorWindow(), k.control), QString());
+      runSequence(seed);
+    }
   }
 
   // A record whose block reads as the show left it, the empty rate as its "0", is no change,

@@ -8,6 +8,7 @@
 #include "app/TfrmAvvio.h"
 #include "common/FileFaults.h"
 #include "tests/reports/ReportFixtures.h"
+#include "tests/support/ConfiguredBlockSequence.h"
 #include "tests/support/CardDriving.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestMain.h"
@@ -19,6 +20,33 @@ const QByteArray kIni =
     "[Impresa Manutentrice]\r\nRagione Sociale=Caldo Sud Srl\r\nComune=Forl\xEC\r\nProvincia=FC\r\n"
     "Partita Iva=01234567890\r\nIndirizzo=Via Emilia\r\nNumero Civico=12\r\n"
     "[Numerazione Allegati II]\r\nInizio=7\r\n";
+
+// Three reports: another firm, no firm, and the firm of the file with another number.
+const QList<QPair<QString, QString>> kOtherFirm{
+    {"txtCognomeResp", "Rossi"}, {"txtRagioneMan", "Altra"}, {"txtComuneMan", "Rimini"}};
+const QList<QPair<QString, QString>> kNoFirm{{"txtCognomeResp", "Neri"}};
+const QList<QPair<QString, QString>> kFirmNumbered14{
+    {"txtCognomeResp", "Verdi"},      {"txtRagioneMan", "Caldo Sud Srl"}, {"txtIvaMan", "01234567890"},
+    {"txtIndirizzoMan", "Via Emilia"}, {"txtNumMan", "14"},              {"txtComuneMan", QString::fromUtf8("Forlì")},
+    {"txtProvMan", "FC"}};
+
+// The firm as the model knows it, in the order of the card; the file keeps its own order.
+const QList<ConfiguredBlockModel::Key> kFirmKeys{
+    {"Ragione Sociale", "txtRagioneMan"}, {"Partita Iva", "txtIvaMan"}, {"Indirizzo", "txtIndirizzoMan"},
+    {"Numero Civico", "txtNumMan"},       {"Comune", "txtComuneMan"},   {"Provincia", "txtProvMan"}};
+const int kFileOrder[] = {0, 4, 5, 1, 2, 3};
+QByteArray IniWithFirm(const QStringList& firm) {
+  QByteArray ini = "[Ditta Emittente]\r\nRagione=Termoidraulica Rossi\r\n[Impresa Manutentrice]\r\n";
+  for (int i : kFileOrder) ini += kFirmKeys[i].name.toLatin1() + '=' + firm[i].toLatin1() + "\r\n";
+  return ini + "[Numerazione Allegati II]\r\nInizio=7\r\n";
+}
+QStringList FirmOf(const QList<QPair<QString, QString>>& report) {
+  QStringList firm(kFirmKeys.size());
+  for (const auto& [control, value] : report)
+    for (qsizetype i = 0; i < kFirmKeys.size(); ++i)
+      if (kFirmKeys[i].control == control) firm[i] = value;
+  return firm;
+}
 }  // namespace
 
 // The maintainer firm kept in the configuration file: read when the editor is shown, written
@@ -31,6 +59,33 @@ class ReportConfiguration : public QObject {
 
   QString text(const QString& name) { return TextOf(Control(w, name)); }
   void set(const QString& name, const QString& value) { SetTextOf(Control(w, name), value); }
+
+  // The editor of the first kind as the model sees it: typing into the name, the number and the
+  // town.
+  void runSequence(quint32 seed) {
+    ConfiguredBlockModel model(kFirmKeys, {"Caldo Sud Srl", "01234567890", "Via Emilia", "12",
+                                           QString::fromUtf8("Forlì"), "FC"});
+    QCOMPARE(IniWithFirm(model.file()), kIni);
+    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    env->writeFile(ArchiveName(f), ReportRecordBytes(f, kNoFirm) + ReportRecordBytes(f, kOtherFirm) +
+                                       ReportRecordBytes(f, kFirmNumbered14));
+    const BlockSequenceWindow window{
+        .open = [this] { return w = OpenReport(*env, "AllegatoII"); },
+        .close = [this] { w->close(); },
+        .fileOf = IniWithFirm,
+        .typedInto = {0, 3, 4},
+        .keys = [](qsizetype, const QString&, QRandomGenerator& random) {
+          return QStringList{"x", "ab", "7"}[random.bounded(3)];
+        },
+        .newAndSave = [this] {
+          ClickCommand(w, "cmdNuovo");
+          set("txtCognomeResp", "Bianchi");
+          ClickCommand(w, "cmdSalva");
+        },
+        .cleared = kFirmKeys.size(),
+    };
+    BlockSequence(seed, *env, model, window).run({FirmOf(kNoFirm), FirmOf(kOtherFirm), FirmOf(kFirmNumbered14)});
+  }
 
  private slots:
   void init() {
@@ -175,8 +230,10 @@ class ReportConfiguration : public QObject {
   // every other key as the file holds it. A report's blank firm erases nothing: a report made
   // and saved without touching the firm, loaded again, a firm typed and taken back, or, after an
   // earlier show whose firm the boxes still hold while another window changed the town, a report
-  // with no firm, leave the file byte for byte; a report whose firm differs from that text only
-  // in its number writes the number alone.
+  // with no firm, typing into it taken back included, leave the file byte for byte; a report
+  // whose firm differs from that text only in its number writes the number alone. Typing taken
+  // back into another firm, into a name typed before or into the emptied block leaves what those
+  // wrote.
   void anUnreadFirmKeepsWhatTheUserLeftAlone_data() {
     QTest::addColumn<bool>("earlier");
     QTest::addColumn<QStringList>("steps");
@@ -187,22 +244,34 @@ class ReportConfiguration : public QObject {
                                  "[Numerazione Allegati II]\r\nInizio=7\r\n"};
     const auto file = [&](const QByteArray& firm) { return around[0] + firm + around[1]; };
     const auto with = [&](const char* from, const char* to) { return file(QByteArray(block).replace(from, to)); };
+    const QByteArray cleared = file(
+        "[Impresa Manutentrice]\r\nRagione Sociale=\r\nComune=\r\nProvincia=\r\nPartita Iva=\r\n"
+        "Indirizzo=\r\nNumero Civico=\r\n");
+    const QByteArray another = file(QByteArray(block).replace("Caldo Sud Srl", "Altra").replace("Forl\xEC", "Rimini"));
     QTest::newRow("a report saved") << false << QStringList{"new", "cmdSalva"} << file(block);
     QTest::newRow("a report saved and loaded again")
         << false << QStringList{"new", "cmdSalva", "cmdPrimo", "cmdUltimo"} << file(block);
-    QTest::newRow("the firm typed and taken back") << false << QStringList{"take back"} << file(block);
-    QTest::newRow("the number typed") << false << QStringList{"type"} << with("Civico=12", "Civico=12B");
+    QTest::newRow("the firm typed and taken back")
+        << false << QStringList{"type txtRagioneMan D", "back txtRagioneMan 1"} << file(block);
+    QTest::newRow("the number typed") << false << QStringList{"type txtNumMan 12B"} << with("Civico=12", "Civico=12B");
     QTest::newRow("the number typed, saved and looked back at")
-        << false << QStringList{"new", "type", "cmdSalva", "cmdPrimo", "cmdUltimo"} << with("Civico=12", "Civico=12B");
-    QTest::newRow("the block cleared")
-        << false << QStringList{"clear"}
-        << file("[Impresa Manutentrice]\r\nRagione Sociale=\r\nComune=\r\nProvincia=\r\nPartita Iva=\r\n"
-                "Indirizzo=\r\nNumero Civico=\r\n");
-    QTest::newRow("another firm loaded")
-        << false << QStringList{"cmdPrimo"}
-        << file(QByteArray(block).replace("Caldo Sud Srl", "Altra").replace("Forl\xEC", "Rimini"));
+        << false << QStringList{"new", "type txtNumMan 12B", "cmdSalva", "cmdPrimo", "cmdUltimo"}
+        << with("Civico=12", "Civico=12B");
+    QTest::newRow("the block cleared") << false << QStringList{"clear"} << cleared;
+    QTest::newRow("the block cleared, a letter taken back")
+        << false << QStringList{"clear", "type txtComuneMan x", "back txtComuneMan 1"} << cleared;
+    QTest::newRow("another firm loaded") << false << QStringList{"cmdPrimo"} << another;
+    QTest::newRow("another firm loaded, a letter taken back")
+        << false << QStringList{"cmdPrimo", "type txtRagioneMan x", "back txtRagioneMan 1"} << another;
+    QTest::newRow("a name typed before")
+        << false << QStringList{"type txtRagioneMan Alfa", "new", "type txtRagioneMan x", "back txtRagioneMan 1"}
+        << with("Caldo Sud Srl", "Alfa");
     QTest::newRow("an earlier show's firm, then a report with no firm")
         << true << QStringList{"cmdPrimo", "cmdAvanti"} << with("Forl\xEC", "Faenza");
+    for (const char* box : {"txtRagioneMan", "txtComuneMan", "txtIndirizzoMan"})
+      QTest::newRow(qPrintable(QString("an earlier show's firm, then no firm, a letter taken back: %1").arg(box)))
+          << true << QStringList{"cmdPrimo", "cmdAvanti", QString("type %1 x").arg(box), QString("back %1 1").arg(box)}
+          << with("Forl\xEC", "Faenza");
     QTest::newRow("an earlier show's firm, then one differing in its number")
         << true << QStringList{"cmdUltimo"} << with("Forl\xEC", "Faenza").replace("Civico=12", "Civico=14");
   }
@@ -213,18 +282,8 @@ class ReportConfiguration : public QObject {
     env->writeFile("Velontra.ini", kIni);
     const ReportFileFormat& f = ReportFormat("AllegatoII");
     // Another firm, no firm, and the firm of the file with another number.
-    env->writeFile(ArchiveName(f),
-                   ReportRecordBytes(f, {{"txtCognomeResp", "Rossi"},
-                                         {"txtRagioneMan", "Altra"},
-                                         {"txtComuneMan", "Rimini"}}) +
-                       ReportRecordBytes(f, {{"txtCognomeResp", "Neri"}}) +
-                       ReportRecordBytes(f, {{"txtCognomeResp", "Verdi"},
-                                             {"txtRagioneMan", "Caldo Sud Srl"},
-                                             {"txtIvaMan", "01234567890"},
-                                             {"txtIndirizzoMan", "Via Emilia"},
-                                             {"txtNumMan", "14"},
-                                             {"txtComuneMan", QString::fromUtf8("Forlì")},
-                                             {"txtProvMan", "FC"}}));
+    env->writeFile(ArchiveName(f), ReportRecordBytes(f, kOtherFirm) + ReportRecordBytes(f, kNoFirm) +
+                                       ReportRecordBytes(f, kFirmNumbered14));
     if (earlier) {
       w = OpenReport(*env, "AllegatoII");
       w->close();
@@ -239,14 +298,9 @@ class ReportConfiguration : public QObject {
       if (step == "new") {
         ClickCommand(w, "cmdNuovo");
         set("txtCognomeResp", "Bianchi");
-      } else if (step == "take back") {
-        QTest::keyClicks(Control(w, "txtRagioneMan"), "D");
-        QTest::keyClick(Control(w, "txtRagioneMan"), Qt::Key_Backspace);
-      } else if (step == "type") {
-        QTest::keyClicks(Control(w, "txtNumMan"), "12B");
       } else if (step == "clear") {
         QTest::mouseClick(Control<QPushButton>(w, "btnCancDitta"), Qt::LeftButton);
-      } else {
+      } else if (!TypingStep(w, step)) {
         ClickCommand(w, step);
         if (step == "cmdSalva") QCOMPARE(env->ui.lastText(), kInserted);
       }
@@ -254,6 +308,18 @@ class ReportConfiguration : public QObject {
     if (steps.endsWith("cmdUltimo") && steps.contains("cmdSalva")) QCOMPARE(text("txtCognomeResp"), QString("Bianchi"));
     w->close();
     QCOMPARE(env->readFile("Velontra.ini"), written);
+  }
+
+  // Random sequences of typing and typing taken back, the arrows to reports with and without a
+  // firm, new reports saved, the clearing button and another window writing a key meanwhile,
+  // with or without an earlier show that read the file: the close leaves the file the model
+  // gives, byte for byte.
+  void randomSequencesLeaveWhatTheModelGives() {
+    for (quint32 seed = 1; seed <= 60 && !QTest::currentTestFailed(); ++seed) {
+      // Each sequence starts from empty boxes, as the first show finds them.
+      for (const auto& k : kFirmKeys) SetTextOf(Control(ReportWindow("AllegatoII"), k.control), QString());
+      runSequence(seed);
+    }
   }
 
   // A write that fails leaves the file as it was, says so, and the editor still closes.

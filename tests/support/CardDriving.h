@@ -3,12 +3,15 @@
 // every archive editor.
 #include <QApplication>
 #include <QByteArray>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMouseEvent>
 #include <QPair>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include "common/FieldTable.h"
@@ -45,6 +48,25 @@ inline void ClickCommand(QWidget* window, const QString& name) {
 inline void ClickAndType(QWidget* box, const QString& keys) {
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
   QTest::keyClicks(box, keys);
+}
+
+// A typing step of a scripted test, as the user does it at the end of a box's text: "type <box>
+// <keys>" types the keys, "back <box> <n>" presses Backspace n times, "down <box> <n>" presses
+// the down arrow n times (in a drop-down list, the next entries). False for any other step.
+inline bool TypingStep(QWidget* window, const QString& step) {
+  const QStringList words = step.split(u' ');
+  static const QStringList kinds{"type", "back", "down"};
+  if (words.size() != 3 || !kinds.contains(words[0])) return false;
+  QWidget* box = Control(window, words[1]);
+  box->setFocus();
+  // A figure's key filter lets no End through: the caret is put there as a click would.
+  auto* combo = qobject_cast<QComboBox*>(box);
+  if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box)) edit->end(false);
+  if (words[0] == kinds[0])
+    QTest::keyClicks(box, words[2]);
+  else
+    for (int i = words[2].toInt(); i > 0; --i) QTest::keyClick(box, words[0] == kinds[1] ? Qt::Key_Backspace : Qt::Key_Down);
+  return true;
 }
 
 // Moves the mouse over a point of `target` that no child covers; false when there is none.

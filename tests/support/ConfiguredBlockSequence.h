@@ -1,0 +1,140 @@
+#pragma once
+// Random sequences of what a user does to a window's configured block after a show that could
+// not read the configuration file, driven on the window and on ConfiguredBlockModel side by side:
+// typing and typing taken back, the arrows to the first and last records, a new record saved,
+// the clearing button, another window writing a key meanwhile, and whatever else the window
+// adds; then the close, whose file must be the model's byte for byte. A failure names the seed
+// and the steps.
+#include <QRandomGenerator>
+#include <QTest>
+#include <functional>
+
+#include "common/FileFaults.h"
+#include "common/NumberText.h"
+#include "tests/support/CardDriving.h"
+#include "tests/support/ConfiguredBlockModel.h"
+#include "tests/support/TestEnv.h"
+
+struct BlockSequenceWindow {
+  std::function<QWidget*()> open;  // shows the window as its menu does
+  std::function<void()> close;     // closes it as the user does
+  std::function<QByteArray(const QStringList& values)> fileOf;  // the configuration file with the block
+  QList<qsizetype> typedInto;      // the keys the user types into
+  // The keys typed into a box, empty for none this time; and what the box then shows.
+  std::function<QString(qsizetype key, const QString& text, QRandomGenerator& random)> keys;
+  std::function<QString(qsizetype key, const QString& typed)> shown = [](qsizetype, const QString& t) { return t; };
+  std::function<void()> newAndSave;  // a new record made and saved, the program's writes told the model
+  qsizetype cleared;                 // the keys the clearing button empties
+  // A step of the window's own, logged, the program's writes told the model.
+  std::function<void(QStringList& log)> other = nullptr;
+};
+
+class BlockSequence {
+ public:
+  BlockSequence(quint32 seed, TestEnv& env, ConfiguredBlockModel& model, const BlockSequenceWindow& window)
+      : seed_(seed), random_(seed), env_(env), model_(model), window_(window) {}
+
+  // Runs the sequence from what the archive holds; false when it failed.
+  bool run(QList<QStringList> records) {
+    env_.ui.messages.clear();
+    env_.writeFile(QStringLiteral("Velontra.ini"), window_.fileOf(model_.file()));
+    if (random_.bounded(2)) {
+      log_ << QStringLiteral("an earlier show");
+      w_ = window_.open();
+      model_.showRead();
+      if (!check()) return false;
+      window_.close();
+      model_.close();
+    }
+    env_.ui.messages.clear();
+    FileFaults::fail(QStringLiteral("Velontra.ini"), FileOp::Read, 1);
+    w_ = window_.open();
+    if (env_.ui.messages.size() != 1) return fail(QStringLiteral("the read did not fail"));
+    env_.ui.messages.clear();
+    model_.showUnread();
+    for (int steps = 6 + int(random_.bounded(10)); steps > 0; --steps) {
+      const int pick = int(random_.bounded(12));
+      if (pick < 6) {
+        const qsizetype key = window_.typedInto[random_.bounded(int(window_.typedInto.size()))];
+        const QString keys = window_.keys(key, model_.text(key), random_);
+        if (keys.isEmpty()) continue;
+        log_ << QStringLiteral("type %1 %2").arg(control(key), keys);
+        Control(w_, control(key))->setFocus();  // leaving a box may rewrite it
+        if (!check()) return false;
+        TypingStep(w_, log_.last());
+        model_.type(key, window_.shown(key, model_.text(key) + keys));
+        // Half the time taken back at once.
+        if (random_.bounded(2)) {
+          if (!check()) return false;
+          log_ << QStringLiteral("back %1 %2").arg(control(key)).arg(keys.size());
+          TypingStep(w_, log_.last());
+          model_.takeBack();
+        }
+      } else if (pick < 8) {
+        const bool first = random_.bounded(2);
+        log_ << (first ? QStringLiteral("cmdPrimo") : QStringLiteral("cmdUltimo"));
+        ClickCommand(w_, log_.last());
+        model_.load(first ? records.first() : records.last());
+      } else if (pick < 9) {
+        log_ << QStringLiteral("cmdNuovo, cmdSalva");
+        window_.newAndSave();
+        QStringList saved;
+        for (qsizetype i = 0; i < model_.keys().size(); ++i) saved << model_.text(i).trimmed();
+        records << saved;
+      } else if (pick < 10) {
+        log_ << QStringLiteral("btnCancDitta");
+        ClickCommand(w_, log_.last());
+        model_.clear(window_.cleared);
+      } else if (pick < 11) {
+        if (!window_.other) continue;
+        window_.other(log_);
+      } else {
+        const qsizetype key = random_.bounded(int(model_.keys().size()));
+        const QString value = QStringLiteral("w%1").arg(steps);
+        log_ << QStringLiteral("another window writes %1=%2").arg(model_.keys()[key].name, value);
+        model_.otherWindowWrites(key, value);
+        env_.writeFile(QStringLiteral("Velontra.ini"), window_.fileOf(model_.file()));
+      }
+      if (!check()) return false;
+    }
+    window_.close();
+    model_.close();
+    const QByteArray file = env_.readFile(QStringLiteral("Velontra.ini"));
+    if (file != window_.fileOf(model_.file()))
+      return fail(QStringLiteral("the file holds\n%1\nnot\n%2")
+                      .arg(QString::fromLatin1(file), QString::fromLatin1(window_.fileOf(model_.file()))));
+    for (const auto& m : env_.ui.messages)
+      if (m.kind != MessageKind::Information) return fail(m.text);
+    return true;
+  }
+
+ private:
+  const QString& control(qsizetype key) const { return model_.keys()[key].control; }
+
+  bool fail(const QString& what) {
+    QTest::qFail(qPrintable(QStringLiteral("seed %1: %2\nsteps: %3").arg(seed_).arg(what, log_.join(QStringLiteral(", ")))),
+                 __FILE__, __LINE__);
+    return false;
+  }
+  // The boxes as the model has them; a figure the program wrote anew as the same number is its
+  // own reformatting.
+  bool check() {
+    for (qsizetype i = 0; i < model_.keys().size(); ++i) {
+      const QString shown = TextOf(Control(w_, control(i)));
+      if (shown == model_.text(i)) continue;
+      const std::optional<Decimal> a = TextToNumber(shown), b = TextToNumber(model_.text(i));
+      if (!model_.keys()[i].figure || !a || !b || *a != *b)
+        return fail(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(control(i), shown, model_.text(i)));
+      model_.programWrites(i, shown);
+    }
+    return true;
+  }
+
+  quint32 seed_;
+  QRandomGenerator random_;
+  TestEnv& env_;
+  ConfiguredBlockModel& model_;
+  const BlockSequenceWindow& window_;
+  QWidget* w_ = nullptr;
+  QStringList log_;
+};
