@@ -5,17 +5,14 @@
 //
 // Bars are boxes in parallel projection: a depth that goes up and to the right, the same for the
 // boxes, the back wall, the left wall and the floor, which lies at zero, so a negative month hangs
-// below it. The pie is a tilted disc whose rim shows at the front.
+// below it. The pie is a tilted disc whose rim shows at the front, laid out by PieLayout.
 #include <QColor>
 #include <QFont>
-#include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <array>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "common/Decimal.h"
@@ -66,16 +63,6 @@ struct ChartItem {
 // the title and the foot only.
 std::vector<ChartItem> IncomeChartItems(const std::array<Decimal, kMonths>& points, bool filled, ChartKind kind,
                                         const QSizeF& canvas);
-
-// The least distance between two segments, nought where they meet: how near two lines drawn
-// come to each other.
-double SegmentDistance(const QLineF& p, const QLineF& q);
-
-// The largest size from `largest` down to `smallest` that `fits`, within 2 %: sizes are tried
-// from the largest down, each the one before over 1.02, and the first that fits is taken, so
-// every size tried above it, 2 % larger and more, failed, though `fits` may hold at a size and
-// not at some smaller one. None when none down to `smallest` (above nought) fits.
-std::optional<double> LargestFitting(double largest, double smallest, const std::function<bool(double)>& fits);
 
 // Paints a display list in canvas units on the painter's current transformation.
 void PaintChartItems(QPainter& painter, const std::vector<ChartItem>& items);

@@ -10,12 +10,12 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
-#include <optional>
 
 #include "common/Errors.h"
 #include "common/WindowSet.h"
 #include "stats/IncomeChartView.h"
 #include "stats/IncomeChartWindow.h"
+#include "stats/PieLayout.h"
 #include "tests/stats/IncomeFixtures.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
@@ -87,8 +87,6 @@ double DiscWidth(const std::vector<ChartItem>& items) {
     if (item.part == ChartItem::Slice) disc |= item.points.boundingRect();
   return disc.width();
 }
-// Ranges of sizes, each from its least to its most.
-using SizeRanges = QList<QPair<double, double>>;
 const double kEveryMonth[] = {12400, 8150, 30120, 9800, 15300, 22010, 38760, 4100, 350, -6200, 18444, 27001};
 }  // namespace
 
@@ -127,8 +125,7 @@ class IncomeCharts : public QObject {
  private slots:
   void init() {
     env = std::make_unique<TestEnv>();
-    // The size search is tried alone, on sizes made up: no window to open.
-    if (qstrcmp(QTest::currentTestFunction(), "theLargestFittingSizeIsFoundWithin2Percent") != 0) env->createWindows();
+    env->createWindows();
   }
   void cleanup() { env.reset(); }
 
@@ -405,6 +402,11 @@ class IncomeCharts : public QObject {
         << QList<QByteArray>{"44", "7", "54", "186", "393", "285", "30", "4", "35", "312", "338", "287"} << 0.88;
     QTest::newRow("July holds nearly all, the small months round twelve o'clock")
         << QList<QByteArray>{"38", "173", "235", "46", "19", "49", "67832", "0", "6486", "196", "22", "2"} << 0.83;
+    // July and November hold nearly all, the other months thin slices round twelve and six
+    // o'clock: the disc drawn fits three quarters of the way down and at no other height; of the
+    // sizes tried, the largest that fits centred or at either end is a tenth narrower.
+    QTest::newRow("July and November hold nearly all")
+        << QList<QByteArray>{"16", "2", "22", "34", "30", "27", "823", "17", "40", "23", "849", "37"} << 0.85;
     // Years of nothing, tiny and huge months mixed at random, the same each run.
     QRandomGenerator random(20150615);
     for (int year = 1; year <= 12; ++year) {
@@ -479,42 +481,6 @@ class IncomeCharts : public QObject {
                  qPrintable(QString("the leaders of %1 and %2 meet")
                                 .arg(QString::fromLatin1(kMonthPoints[leaders[i].month].label),
                                      QString::fromLatin1(kMonthPoints[leaders[j].month].label))));
-  }
-
-  // The disc's size is searched from the largest down, so a size that fits is found above sizes
-  // that do not, whatever fits below them: the size found fits, and none that fits is more than
-  // 2 % larger. `fitting`: the ranges of sizes that fit, between 0.1 and 1; `best`: the largest
-  // size that fits, 0 for none.
-  void theLargestFittingSizeIsFoundWithin2Percent_data() {
-    QTest::addColumn<SizeRanges>("fitting");
-    QTest::addColumn<double>("best");
-    QTest::newRow("every size") << SizeRanges{{0.1, 1}} << 1.0;
-    QTest::newRow("the largest alone") << SizeRanges{{0.995, 1}} << 1.0;
-    QTest::newRow("small and again near the top, not between")
-        << SizeRanges{{0.1, 0.6}, {0.85, 0.88}} << 0.88;
-    QTest::newRow("bands 3 % wide, gaps between")
-        << SizeRanges{{0.3, 0.309}, {0.5, 0.515}, {0.7, 0.721}} << 0.721;
-    QTest::newRow("the smallest sizes alone") << SizeRanges{{0.1, 0.11}} << 0.11;
-    QTest::newRow("none") << SizeRanges{} << 0.0;
-  }
-  void theLargestFittingSizeIsFoundWithin2Percent() {
-    QFETCH(SizeRanges, fitting);
-    QFETCH(double, best);
-    QList<double> asked;
-    const auto fits = [&](double size) {
-      asked << size;
-      return std::any_of(fitting.begin(), fitting.end(),
-                         [&](const QPair<double, double>& r) { return r.first <= size && size <= r.second; });
-    };
-    const std::optional<double> found = LargestFitting(1, 0.1, fits);
-    for (double size : asked) QVERIFY2(0.1 <= size && size <= 1, qPrintable(QString::number(size)));
-    if (best == 0) {
-      QVERIFY(!found);
-      return;
-    }
-    QVERIFY(found);
-    QVERIFY2(fits(*found), qPrintable(QString::number(*found)));
-    QVERIFY2(*found * 1.02 >= best, qPrintable(QString("%1 found, %2 fits").arg(*found).arg(best)));
   }
 
   // Each view is drawn whole from the points and the kind: after any switching it is, item for
