@@ -36,9 +36,6 @@ const QColor kMarkFill(0xFF, 0xFF, 0xE1);
 
 QString Label(int month) { return QString::fromLatin1(kMonthPoints[month].label); }
 QColor Colour(int month) { return QColor::fromRgba(kMonthPoints[month].colour); }
-// Geometry is drawn in doubles; the values are whole euro, exact in a double far beyond any
-// archive, and every text the chart shows comes from the decimal itself.
-double Drawn(const Decimal& x) { return NumberToText(x).toDouble(); }
 
 // A face turned from the light: every channel darkened, so no month's colour survives on it.
 QColor Shaded(const QColor& c) { return QColor(c.red() * 3 / 5, c.green() * 3 / 5, c.blue() * 3 / 5); }

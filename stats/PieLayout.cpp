@@ -9,10 +9,6 @@
 #include "common/NumberText.h"
 
 namespace {
-// The pie is laid out in doubles; the values are whole euro, exact in a double far beyond any
-// archive, and each value's text comes from the decimal itself.
-double Drawn(const Decimal& x) { return NumberToText(x).toDouble(); }
-
 // Whether the segment comes inside the ellipse of radii `a` across and `b` down round `centre`:
 // in the ellipse's own scale it is a circle of radius 1, and the segment's nearest point to
 // its centre decides.
