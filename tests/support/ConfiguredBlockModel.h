@@ -50,7 +50,6 @@ class ConfiguredBlockModel {
     unread_ = true;
     shown_ = texts_;
     origins_ = QList<Origin>(keys_.size());
-    undo_.reset();
   }
   // The user types at the end of the box, which then shows `after` (capitals put in, say). Only
   // typing taken back at once is modelled.
@@ -60,23 +59,16 @@ class ConfiguredBlockModel {
     if (origins_[key].source != Source::Cleared) origins_[key] = {Source::Typed, after};
   }
   // The last typing taken back, at once: the box is as before it.
-  qsizetype takeBack() {
-    const Undo u = *undo_;
-    texts_[u.key] = u.text;
-    origins_[u.key] = u.origin;
-    undo_.reset();
-    return u.key;
+  void takeBack() {
+    texts_[undo_.key] = undo_.text;
+    origins_[undo_.key] = undo_.origin;
   }
   // The program puts a text in, of its own accord.
-  void programWrites(qsizetype key, const QString& text) {
-    texts_[key] = text;
-    undo_.reset();
-  }
+  void programWrites(qsizetype key, const QString& text) { texts_[key] = text; }
   // A record loaded into the card.
   void load(const QStringList& values) {
     texts_ = values;
     origins_ = QList<Origin>(keys_.size(), Origin{Source::Loaded, {}});
-    undo_.reset();
   }
   // The clearing button, over the first `count` keys.
   void clear(qsizetype count) {
@@ -84,7 +76,6 @@ class ConfiguredBlockModel {
       texts_[i].clear();
       origins_[i] = {Source::Cleared, {}};
     }
-    undo_.reset();
   }
   // Another window writes a key meanwhile.
   void otherWindowWrites(qsizetype key, const QString& value) { file_[key] = value; }
@@ -92,7 +83,6 @@ class ConfiguredBlockModel {
   void close() {
     for (qsizetype i = 0; i < keys_.size(); ++i)
       if (!unread_ || written(i)) file_[i] = texts_[i].trimmed();
-    undo_.reset();
   }
 
  private:
@@ -102,7 +92,7 @@ class ConfiguredBlockModel {
     QString typed;
   };
   struct Undo {
-    qsizetype key;
+    qsizetype key = 0;
     QString text;
     Origin origin;
   };
@@ -129,5 +119,5 @@ class ConfiguredBlockModel {
   QStringList shown_;
   QList<Origin> origins_;
   bool unread_ = false;
-  std::optional<Undo> undo_;
+  Undo undo_;  // the last typing
 };
