@@ -140,8 +140,8 @@ void AddBars(std::vector<Item>& items, const std::array<Decimal, kMonths>& point
   for (int m = 0; m < kMonths; ++m) {
     names << Label(m);
     marks << NumberToText(points[m]);
-    low = qMin(low, Drawn(points[m]));
-    high = qMax(high, Drawn(points[m]));
+    low = qMin(low, RoundedSumToDouble(points[m]));
+    high = qMax(high, RoundedSumToDouble(points[m]));
   }
 
   // The scale: about one step every 40 units of the plot's height, from the lowest month or 0
@@ -198,7 +198,7 @@ void AddBars(std::vector<Item>& items, const std::array<Decimal, kMonths>& point
   std::array<QRectF, kMonths> fronts;
   for (int m = 0; m < kMonths; ++m) {
     const double x0 = left + slot * (m + 0.2), x1 = x0 + slot * 0.6;
-    const double v = y(Drawn(points[m]));
+    const double v = y(RoundedSumToDouble(points[m]));
     const QRectF front(QPointF(x0, qMin(v, zero)), QPointF(x1, qMax(v, zero)));
     fronts[m] = front;
     QPolygonF side = Quad(front.topRight(), front.topRight() + back, front.bottomRight() + back, front.bottomRight());

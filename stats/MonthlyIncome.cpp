@@ -12,7 +12,7 @@ std::array<Decimal, kMonths> MonthlyIncome::rounded() const {
   return out;
 }
 
-double Drawn(const Decimal& rounded) { return NumberToText(rounded).toDouble(); }
+double RoundedSumToDouble(const Decimal& rounded) { return NumberToText(rounded).toDouble(); }
 
 MonthlyIncome ScanMonthlyIncome(const QString& path, const QString& year) {
   const RecordLayout& layout = RecordLayout::of(kDocumentRecord);

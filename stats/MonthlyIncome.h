@@ -18,9 +18,9 @@ struct MonthlyIncome {
   std::array<Decimal, kMonths> rounded() const;
 };
 
-// A rounded sum as the chart's geometry takes it: whole euro are exact in a double far beyond
-// any archive, and every text the chart shows comes from the decimal itself.
-double Drawn(const Decimal& rounded);
+// A month's rounded sum as the double the chart's geometry takes: whole euro are exact in a
+// double far beyond any archive, and every text the chart shows comes from the decimal itself.
+double RoundedSumToDouble(const Decimal& rounded);
 
 // Reads the archive at `path` from the first record to the last and sums the documents dated in
 // `year` (four digits) by month. A missing archive is created empty; one that cannot be opened

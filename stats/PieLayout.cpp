@@ -346,13 +346,13 @@ Disc DiscOf(double a, const QPointF& centre) { return Disc{centre, a, a * kTilt,
 std::vector<Share> PieShares(const std::array<Decimal, kMonths>& points) {
   double total = 0;
   for (const Decimal& v : points)
-    if (v > Decimal()) total += Drawn(v);
+    if (v > Decimal()) total += RoundedSumToDouble(v);
   if (total <= 0) return {};
   std::vector<Share> shares;
   double at = -90;  // the first slice starts at twelve o'clock
   for (int m = 0; m < kMonths; ++m)
     if (points[m] > Decimal()) {
-      const double sweep = 360 * Drawn(points[m]) / total;
+      const double sweep = 360 * RoundedSumToDouble(points[m]) / total;
       shares.push_back({m, at, at + sweep, NumberToText(points[m])});
       at += sweep;
     }

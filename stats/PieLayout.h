@@ -7,7 +7,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QtGlobal>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -114,10 +116,12 @@ inline constexpr bool kIsOptional<std::optional<T>> = true;
 // of the sizes tried: they are tried from the largest down, each the one before over 1.02, and
 // the first that fits is taken, nothing being tried after it; every size tried above it, 2 %
 // larger and more, failed, though `fits` may hold at a size and not at some smaller one, or
-// between two sizes tried. None when none down to `smallest` (above nought) fits.
+// between two sizes tried. None when none down to `smallest` fits. The search ends only for a
+// finite `largest` and a `smallest` above nought, which the assertion holds it to.
 template <class F>
   requires kIsOptional<FittingOf<F>>
 FittingOf<F> LargestFitting(double largest, double smallest, F&& fits) {
+  Q_ASSERT(smallest > 0 && std::isfinite(largest));
   for (double size = largest; size >= smallest; size /= 1.02)
     if (FittingOf<F> found = fits(size)) return found;
   return std::nullopt;
