@@ -16,32 +16,33 @@
 #include "common/UiServices.h"
 
 namespace {
-// Where a control's text came from since a show whose read of the block failed.
+// Where the text the program last left in a control came from, since a show whose read of the
+// block failed.
 enum class Source {
   Shown,    // the show left it: it holds what an earlier show read, or nothing
-  Typed,    // the user's edit
   Loaded,   // a record loaded, copied or imported into the card
   Cleared,  // the clearing button
 };
 
-struct Origin {
-  Source source = Source::Shown;
-  QString typed;  // for Typed: the trimmed text the user's edit left
-};
-
-// A user's edit of a control: its trimmed text and origin when the user began to edit it, and
-// whether the edit has changed that text.
-struct Editing {
-  QString before;
-  Origin origin;
-  bool changed = false;
+// A write of the program's that moved what it left in a control, kept until the next change:
+// the user's choice from a list turns out to be one.
+struct ProgramMove {
+  QString before, after;  // the control's texts
+  QString left;           // what the program had left before it
 };
 
 // One control of the block in one window.
 struct TrackedControl {
   QString shown;  // what the failed show left, trimmed
-  Origin origin;
-  std::optional<Editing> editing;
+  // The text the program last left in the control, trimmed, and where it came from: the show, a
+  // load, the clearing button, or a write of the program's own (a calculated "0", a figure
+  // reformatted) made while the control still showed it. While the control shows another text,
+  // the user's change is pending, and the program's writes (capitals, the cut to the box, a
+  // figure reformatted) only reshape that change: they leave this text alone. The close judges
+  // the user's change on the reshaped text, whatever keys made it.
+  QString left;
+  Source source = Source::Shown;
+  std::optional<ProgramMove> lastMove;
 };
 
 // The block's state in one window, a child of it: several windows share one table of keys.
@@ -53,7 +54,7 @@ class BlockTracker : public QObject {
     setObjectName(QString::fromUtf8(section));
   }
   bool unread = false;
-  std::vector<TrackedControl> controls;
+  std::vector<TrackedControl> controls;  // one per key, in the table's order
 
   static BlockTracker* of(const QWidget* window, const char* section) {
     for (QObject* child : window->children())
@@ -67,22 +68,21 @@ QString TrimmedText(const QWidget* window, const char* control) {
   return TrimText(FieldText(Control(window, QString::fromLatin1(control))));
 }
 
-// The user changed the text. An edit that leaves the text it found is none: the control keeps
-// the origin it had. A control the clearing button emptied stays cleared: it is written, with
-// whatever the user typed into it.
-void UserEdited(TrackedControl& c, const QString& before, const QString& after) {
-  if (!c.editing) c.editing = Editing{TrimText(before), c.origin};
-  Editing& e = *c.editing;
-  const QString now = TrimText(after);
-  e.changed = now != e.before;
-  c.origin = e.changed && e.origin.source != Source::Cleared ? Origin{Source::Typed, now} : e.origin;
+// The program changed the text. Over a text it left itself, the new text is its own; over the
+// user's pending change, it reshapes that change.
+void ProgramWrote(TrackedControl& c, const QString& before, const QString& after) {
+  c.lastMove.reset();
+  if (TrimText(before) != c.left) return;
+  c.lastMove = ProgramMove{before, after, c.left};
+  c.left = TrimText(after);
 }
 
-// The program changed the text, of its own accord (a calculated "0", a figure or capitals put
-// in as a key is released): the origin stays. Over the user's edit it is part of that edit;
-// otherwise the next edit starts from the program's text.
-void ProgramWrote(TrackedControl& c) {
-  if (c.editing && !c.editing->changed) c.editing.reset();
+// The user changed the text: nothing to note, the close compares the text with what the program
+// left. A list tells of the user's choice only after it has changed its text, which came as the
+// program's write: that write was the user's, and the control keeps what the program left before.
+void UserEdited(TrackedControl& c, const QString& before, const QString& after) {
+  if (c.lastMove && c.lastMove->before == before && c.lastMove->after == after) c.left = c.lastMove->left;
+  c.lastMove.reset();
 }
 
 // A record's value that stands for nothing: an empty text, or for a figure one that reads as
@@ -94,22 +94,26 @@ bool Blank(const ConfiguredKey& k, const QString& text) {
   return value && value->isZero();
 }
 
-// Whether the close after a failed read writes the key, whose control holds `text`.
+// Whether the close after a failed read writes the key, whose control holds the trimmed `text`.
 bool IsWrittenAfterFailedRead(const ConfiguredKey& k, const TrackedControl& c, const QString& text) {
-  switch (c.origin.source) {
+  // The user's change: written when it differs from what the show left, into a cleared box always.
+  if (text != c.left) return c.source == Source::Cleared || text != c.shown;
+  switch (c.source) {
     case Source::Shown: return false;
-    case Source::Typed: return c.origin.typed != c.shown;
     case Source::Loaded: return !Blank(k, text) && text != c.shown;
     case Source::Cleared: return true;
   }
   return false;
 }
 
-// Gives the first `count` controls one origin, their users' edits forgotten.
-void SetOrigins(BlockTracker* tracker, std::size_t count, Source source) {
+// The first `count` controls now hold what the program left there, from `source`.
+void SetOrigins(QWidget* window, std::span<const ConfiguredKey> keys, BlockTracker* tracker, std::size_t count,
+                Source source) {
   for (std::size_t i = 0; i < count; ++i) {
-    tracker->controls[i].origin = Origin{source, {}};
-    tracker->controls[i].editing.reset();
+    TrackedControl& c = tracker->controls[i];
+    c.left = TrimmedText(window, keys[i].control);
+    c.source = source;
+    c.lastMove.reset();
   }
 }
 }  // namespace
@@ -120,15 +124,15 @@ void ConfiguredControls::fill(QWidget* window) const {
   BlockTracker* tracker = BlockTracker::of(window, section_);
   if (!tracker) {
     tracker = new BlockTracker(window, section_, keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-      TrackedControl* c = &tracker->controls[i];
+    for (std::size_t i = 0; i < keys_.size(); ++i)
       WatchTextChanges(
           Control(window, QString::fromLatin1(keys_[i].control)),
-          [tracker, c](const QString& before, const QString& after) {
-            if (tracker->unread) UserEdited(*c, before, after);
+          [tracker, i](const QString& before, const QString& after) {
+            if (tracker->unread) UserEdited(tracker->controls[i], before, after);
           },
-          [c] { ProgramWrote(*c); });
-    }
+          [tracker, i](const QString& before, const QString& after) {
+            if (tracker->unread) ProgramWrote(tracker->controls[i], before, after);
+          });
   }
   QStringList values;
   try {
@@ -137,8 +141,8 @@ void ConfiguredControls::fill(QWidget* window) const {
     tracker->unread = false;
   } catch (const AccessError&) {
     tracker->unread = true;
-    SetOrigins(tracker, keys_.size(), Source::Shown);
-    for (std::size_t i = 0; i < keys_.size(); ++i) tracker->controls[i].shown = TrimmedText(window, keys_[i].control);
+    SetOrigins(window, keys_, tracker, keys_.size(), Source::Shown);
+    for (TrackedControl& c : tracker->controls) c.shown = c.left;
     ShowError(window, QString::fromUtf8(kUnexpectedErrorText));
     return;
   }
@@ -168,14 +172,14 @@ void ConfiguredControls::store(QWidget* window) const {
 void ConfiguredControls::noteLoaded(QWidget* window) const {
   // The record replaces whatever was typed or cleared before it.
   if (BlockTracker* tracker = BlockTracker::of(window, section_); tracker && tracker->unread)
-    SetOrigins(tracker, keys_.size(), Source::Loaded);
+    SetOrigins(window, keys_, tracker, keys_.size(), Source::Loaded);
 }
 
 void ConfiguredControls::clear(QWidget* window, std::size_t count) const {
   count = std::min(count, keys_.size());
   for (const ConfiguredKey& k : keys_.first(count)) SetFieldText(Control(window, QString::fromLatin1(k.control)), QString());
   if (BlockTracker* tracker = BlockTracker::of(window, section_); tracker && tracker->unread)
-    SetOrigins(tracker, count, Source::Cleared);
+    SetOrigins(window, keys_, tracker, count, Source::Cleared);
 }
 
 QStringList ConfiguredControls::fieldNames() const {

@@ -24,25 +24,27 @@ class ConfiguredControls {
 
   // Sets each control to its key's value, all read from one reading of the file. When the file
   // cannot be read the controls keep their texts and the user is told; from then on, until a
-  // later fill reads the file, the window notes where each control's text came from: what that
-  // show left, the user's edit, a loaded record or the clearing button.
+  // later fill reads the file, the window notes in each control the text the program last left
+  // there and where it came from: that show, a loaded record or the clearing button.
   void fill(QWidget* window) const;
   // Writes the controls' trimmed texts to their keys, in one rewrite of the file that reads it
   // again first; when it cannot be written the file stays as it was and the user is told. After
   // a fill that read the file, every key is written. After a fill that could not, the program
   // cannot tell what the file holds from what the card shows, and a key is written only when its
-  // control's text came:
-  // - from the user's edit, and the text that edit left differs from what the show left. An edit
-  //   that leaves the text it found (a letter typed and taken back) is none, and a text the
-  //   program put there of its own accord (a calculated "0", a figure reformatted) changes
-  //   nothing: the control keeps where its text came from before;
-  // - from a record loaded, copied or imported into the card, whose value is no blank and differs
-  //   from what the show left: a record's blank never erases what the file holds;
-  // - from the clearing button, whatever the user typed into the control after.
-  // A record loaded replaces every earlier origin. Every other key keeps what the file holds;
-  // with none to write, nothing is written.
+  // control holds:
+  // - the user's change: a text other than the one the program last left there, and other than
+  //   what the show left. It is judged on the text the control shows once the program has
+  //   reshaped the user's keys (capitals, the cut to the box, a figure's format): typing taken
+  //   back, or a key that the program takes out again, leaves no change. The program leaves a
+  //   text at the show, at a load, with the clearing button, and of its own accord (a calculated
+  //   "0", a figure reformatted) while the control shows what it last left;
+  // - otherwise, a record's value loaded, copied or imported into the card, that is no blank and
+  //   differs from what the show left: a record's blank never erases what the file holds;
+  // - the clearing button's empty text, or whatever the user typed into the control after it.
+  // Every other key keeps what the file holds; with none to write, nothing is written.
   void store(QWidget* window) const;
-  // A record loaded, copied or imported into the card.
+  // A record loaded, copied or imported into the card: its texts replace what the program left
+  // in every control and where it came from.
   void noteLoaded(QWidget* window) const;
   // The block's clearing button: empties the first `count` controls, written empty.
   void clear(QWidget* window, std::size_t count = std::size_t(-1)) const;

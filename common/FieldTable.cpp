@@ -86,8 +86,7 @@ void SetFieldText(QWidget* control, const QString& text) {
   }
 }
 
-void WatchTextChanges(QWidget* control, std::function<void(const QString& before, const QString& after)> byUser,
-                      std::function<void()> byProgram) {
+void WatchTextChanges(QWidget* control, TextChangeHandler byUser, TextChangeHandler byProgram) {
   struct Seen {
     QString text;
     // A choice from a list changes the text before it is announced as chosen, in the same turn
@@ -99,7 +98,7 @@ void WatchTextChanges(QWidget* control, std::function<void(const QString& before
   const auto changed = [control, combo, seen, byProgram = std::move(byProgram)](const QString& text) {
     if (text == seen->text) return;
     const QString before = std::exchange(seen->text, text);
-    byProgram();
+    byProgram(before, text);
     if (!combo) return;
     seen->beforeChoice = before;
     QTimer::singleShot(0, control, [seen] { seen->beforeChoice.reset(); });

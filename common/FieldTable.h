@@ -58,12 +58,14 @@ struct FieldDesign {
 QString FieldText(const QWidget* control);
 // Replaces the text, keeping the caret where it was as far as the new text allows.
 void SetFieldText(QWidget* control, const QString& text);
-// Tells the user's changes of an edit box's or a drop-down list's text from the program's:
-// `byUser` gets the text before and after each key, paste, cut, drop, undo or entry chosen from
-// the list; `byProgram` follows every other change (a text set, a rule applied as a key is
-// released), and also comes first when the user's choice of an entry changes the text.
-void WatchTextChanges(QWidget* control, std::function<void(const QString& before, const QString& after)> byUser,
-                      std::function<void()> byProgram);
+// Tells the user's changes of an edit box's or a drop-down list's text from the program's, each
+// with the text before and after it: `byUser` gets each key, paste, cut, drop, undo or entry
+// chosen from the list; `byProgram` every other change (a text set, a rule applied as a key is
+// released). A choice of an entry that changes the text is announced twice, as the program's
+// and then, with the same texts, as the user's: the list changes its text before it tells that
+// the user chose.
+using TextChangeHandler = std::function<void(const QString& before, const QString& after)>;
+void WatchTextChanges(QWidget* control, TextChangeHandler byUser, TextChangeHandler byProgram);
 
 // Prepares a drop-down list for typing: no completer, and what is typed never becomes an item.
 void MakeTypingCombo(QWidget* combo);

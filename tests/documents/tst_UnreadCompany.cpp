@@ -24,6 +24,9 @@ QByteArray Replaced(QByteArray ini, const QList<QPair<QByteArray, QByteArray>>& 
   return ini;
 }
 
+// The file with a fiscal code of letters and digits.
+const QByteArray kLetteredCode = WithIniLine(kConfiguration, "Codice Fiscale=RSSMRA80A01H501U");
+
 // The file once a document of Clima Nord of Forli, 60 days, 10 %, is loaded: the keys it fills
 // are written, those it leaves blank keep what the file holds.
 QByteArray WithDocumentsCompany() {
@@ -93,14 +96,14 @@ class UnreadCompany : public QObject {
 
   void set(const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
   // Opens the kind's editor on 2014, the company's read failing at the show. With `earlier`, the
-  // editor was shown once before with the file read, and the file changed to it meanwhile: the
-  // boxes still show what the first show read.
-  void openUnread(const QByteArray& earlier = QByteArray()) {
-    env->writeFile("Velontra.ini", kConfiguration);
+  // editor was shown once before with `first` read, and the file changed to `earlier` meanwhile:
+  // the boxes still show what the first show read.
+  void openUnread(const QByteArray& earlier = QByteArray(), const QByteArray& first = kConfiguration) {
+    env->writeFile("Velontra.ini", first);
     if (!earlier.isEmpty()) {
       w = OpenDocuments();
       ClickCommand(w, "cmdEsci");
-      QCOMPARE(env->readFile("Velontra.ini"), kConfiguration);
+      QCOMPARE(env->readFile("Velontra.ini"), first);
       env->writeFile("Velontra.ini", earlier);
     }
     FileFaults::fail("Velontra.ini", FileOp::Read, 1);
@@ -124,11 +127,15 @@ class UnreadCompany : public QObject {
     QTest::keyClicks(field, keys);
   }
 
-  // The editor on 2014 as the model sees it: typing into the name, the town, the IBAN (in
-  // capitals) and the rate (figures, kept short), the calculation's "0" in an empty rate.
+  // The editor on 2014 as the model sees it: typing and pasting into the name, the town and the
+  // capitals of the province (two letters), the fiscal code and the IBAN, typing into the VAT
+  // number (eleven digits) and the rate (figures, kept short), the calculation's "0" in an empty
+  // rate.
   void runSequence(quint32 seed) {
     ConfiguredBlockModel model(kModelCompany, kFileCompany);
     const qsizetype rate = model.indexOf("txtPercIva"), iban = model.indexOf("txtIban");
+    const qsizetype province = model.indexOf("txtProvDitta"), vat = model.indexOf("txtIvaDitta"),
+                    fiscalCode = model.indexOf("txtCodFiscDitta");
     QStringList climaNord(kModelCompany.size()), termo = kFileCompany, none(kModelCompany.size());
     climaNord[0] = "Clima Nord", climaNord[3] = "Forli", climaNord[9] = "60 gg", climaNord[rate] = "10";
     termo[rate] = "22";
@@ -142,12 +149,19 @@ class UnreadCompany : public QObject {
         .open = [this] { return w = OpenDocuments(); },
         .close = [this] { ClickCommand(w, "cmdEsci"); },
         .fileOf = ConfigurationOf,
-        .typedInto = {0, 3, iban, rate},
-        .keys = [rate](qsizetype key, const QString& text, QRandomGenerator& random) {
+        .typedInto = {0, 3, province, vat, fiscalCode, iban, rate},
+        .pastedInto = {0, 3, province, fiscalCode, iban},
+        .keys = [=](qsizetype key, const QString& text, QRandomGenerator& random) {
+          if (key == vat) return QStringList{"5", "12"}[random.bounded(2)];
+          if (key == province) return QStringList{"f", "ra", "x"}[random.bounded(3)];
           if (key != rate) return QStringList{"x", "ab"}[random.bounded(2)];
           return text.size() > 5 ? QString() : QStringList{"5", "22", "0"}[random.bounded(3)];
         },
-        .shown = [iban](qsizetype key, const QString& typed) { return key == iban ? typed.toUpper() : typed; },
+        .shown = [=](qsizetype key, const QString& typed) {
+          if (key == province) return typed.toUpper().left(2);
+          if (key == vat) return typed.left(11);
+          return key == iban || key == fiscalCode ? typed.toUpper().left(key == iban ? 50 : 16) : typed;
+        },
         .newAndSave = [this, calculated] {
           newDocument();
           ClickCommand(w, "cmdSalva");
@@ -449,10 +463,62 @@ class UnreadCompany : public QObject {
     for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
   }
 
-  // Random sequences of typing and typing taken back, the arrows to documents with and without a
-  // company, the calculation, new documents saved, the clearing button and another window
-  // writing a key meanwhile, with or without an earlier show that read the file: the close
-  // leaves the file the model gives, byte for byte. One kind: the block is the same in all.
+  // A key the program reshapes is judged by what the box then shows. After an earlier show, the
+  // fiscal code retyped in small letters, the province typed in small letters with Esci at once,
+  // a twelfth digit that the full VAT number cuts away each leave the box as it was: they write
+  // nothing, neither over what another window wrote meanwhile nor, with no other window, at all.
+  // A real change in small letters is written in capitals; the same keys in capitals write
+  // nothing.
+  void aReshapedKeyIsJudgedByWhatTheBoxShows_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<QByteArray>("written");
+    const struct {
+      const char* name;
+      const char* step;
+      const char* shows;
+      const char* meanwhile;  // what another window writes, when it does
+      const char* written;    // what the close writes, if anything
+    } cases[] = {
+        {"the fiscal code in small letters", "typeover txtCodFiscDitta rssmra80a01h501u", "RSSMRA80A01H501U",
+         "Codice Fiscale=BNCNNA80A41H501R", nullptr},
+        {"the province in small letters", "typeover txtProvDitta fc", "FC", "Provincia=RA", nullptr},
+        {"a twelfth digit in the VAT number", "type txtIvaDitta 5", "01234567890", "Partita IVA=55555555555", nullptr},
+        {"a real change in small letters", "typeover txtProvDitta ra", "RA", "Provincia=BO", "Provincia=RA"},
+        {"the fiscal code in capitals", "typeover txtCodFiscDitta RSSMRA80A01H501U", "RSSMRA80A01H501U",
+         "Codice Fiscale=BNCNNA80A41H501R", nullptr},
+        {"the province in capitals", "typeover txtProvDitta FC", "FC", "Provincia=RA", nullptr},
+    };
+    for (const auto& c : cases)
+      for (const bool other : {true, false}) {
+        const QByteArray meanwhile = other ? WithIniLine(kLetteredCode, c.meanwhile) : kLetteredCode;
+        QTest::newRow(qPrintable(QString("%1, %2").arg(c.name, other ? "another window's key" : "no other window")))
+            << c.step << c.shows << meanwhile << (c.written ? WithIniLine(meanwhile, c.written) : meanwhile);
+      }
+  }
+  void aReshapedKeyIsJudgedByWhatTheBoxShows() {
+    QFETCH(QString, step);
+    QFETCH(QString, shows);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QByteArray, written);
+    openUnread(meanwhile, kLetteredCode);
+    QVERIFY(TypingStep(w, step));
+    const QString box = step.split(' ')[1];
+    QCOMPARE(TextOf(Control(w, box)), shows);
+    FileFaults::startCounting();
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(FileFaults::counted("Velontra.ini", FileOp::Write), written == meanwhile ? 0 : 1);
+    FileFaults::clear();
+    QCOMPARE(env->readFile("Velontra.ini"), written);
+    QVERIFY(env->ui.messages.isEmpty());
+  }
+
+  // Random sequences of typing and pasting, keys the program reshapes, changes taken back at once
+  // or later, Tab, the arrows to documents with and without a company, the calculation, new
+  // documents saved, the clearing button and another window writing a key meanwhile, with or
+  // without an earlier show that read the file: the close leaves the file the model gives, byte
+  // for byte, and rewrites it only to write a key. One kind: the block is the same in all.
   void randomSequencesLeaveWhatTheModelGives() {
     if (CurrentKind().extension != QLatin1String(".pre")) QSKIP("one kind is enough");
     for (quint32 seed = 1; seed <= 60 && !QTest::currentTestFailed(); ++seed) {

@@ -60,8 +60,9 @@ class ReportConfiguration : public QObject {
   QString text(const QString& name) { return TextOf(Control(w, name)); }
   void set(const QString& name, const QString& value) { SetTextOf(Control(w, name), value); }
 
-  // The editor of the first kind as the model sees it: typing into the name, the number and the
-  // town.
+  // The editor of the first kind as the model sees it: typing into the name, the number (ten
+  // characters) and the town, typing and pasting into the province (two letters, in capitals),
+  // typing into the VAT number (eleven digits).
   void runSequence(quint32 seed) {
     ConfiguredBlockModel model(kFirmKeys, {"Caldo Sud Srl", "01234567890", "Via Emilia", "12",
                                            QString::fromUtf8("Forlì"), "FC"});
@@ -73,9 +74,16 @@ class ReportConfiguration : public QObject {
         .open = [this] { return w = OpenReport(*env, "AllegatoII"); },
         .close = [this] { w->close(); },
         .fileOf = IniWithFirm,
-        .typedInto = {0, 3, 4},
-        .keys = [](qsizetype, const QString&, QRandomGenerator& random) {
+        .typedInto = {0, 1, 3, 4, 5},
+        .pastedInto = {5},
+        .keys = [](qsizetype key, const QString&, QRandomGenerator& random) {
+          if (key == 1) return QStringList{"5", "12"}[random.bounded(2)];
+          if (key == 5) return QStringList{"f", "ra", "x"}[random.bounded(3)];
           return QStringList{"x", "ab", "7"}[random.bounded(3)];
+        },
+        .shown = [](qsizetype key, const QString& typed) {
+          static const int capacity[] = {120, 11, 50, 10, 50, 2};
+          return (key == 5 ? typed.toUpper() : typed).left(capacity[key]);
         },
         .newAndSave = [this] {
           ClickCommand(w, "cmdNuovo");
@@ -310,10 +318,66 @@ class ReportConfiguration : public QObject {
     QCOMPARE(env->readFile("Velontra.ini"), written);
   }
 
-  // Random sequences of typing and typing taken back, the arrows to reports with and without a
-  // firm, new reports saved, the clearing button and another window writing a key meanwhile,
-  // with or without an earlier show that read the file: the close leaves the file the model
-  // gives, byte for byte.
+  // After an earlier show, keys the program reshapes leave the box as it was and write nothing,
+  // neither over what another window wrote meanwhile nor, with no other window, at all: the
+  // province retyped in lower case, its last letter retyped so, "fc" pasted over it, a third
+  // letter typed into the full box, a twelfth digit of the VAT number. A real change in lower
+  // case is written in capitals; the province retyped in capitals writes nothing.
+  void aReshapedKeyIsJudgedByWhatTheBoxShows_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<QByteArray>("written");
+    const struct {
+      const char* name;
+      QStringList steps;
+      const char* shows;
+      QByteArray other;    // the line another window writes, when it does
+      QByteArray written;  // the line the close writes, if any
+    } cases[] = {
+        {"the province in lower case", {"typeover txtProvMan fc"}, "FC", "Provincia=RA", {}},
+        {"its last letter in lower case", {"back txtProvMan 1", "type txtProvMan c"}, "FC", "Provincia=RA", {}},
+        {"fc pasted over it", {"pasteover txtProvMan fc"}, "FC", "Provincia=RA", {}},
+        {"a third letter", {"type txtProvMan x"}, "FC", "Provincia=RA", {}},
+        {"a twelfth VAT digit", {"type txtIvaMan 5"}, "01234567890", "Partita Iva=55555555555", {}},
+        {"a real change in lower case", {"typeover txtProvMan ra"}, "RA", "Provincia=BO", "Provincia=RA"},
+        {"the province in capitals", {"typeover txtProvMan FC"}, "FC", "Provincia=RA", {}},
+    };
+    for (const auto& c : cases)
+      for (const bool other : {true, false}) {
+        const QByteArray meanwhile = other ? WithIniLine(kIni, c.other) : kIni;
+        QTest::newRow(qPrintable(QString("%1, %2").arg(c.name, other ? "another window's key" : "no other window")))
+            << c.steps << c.shows << meanwhile << (c.written.isEmpty() ? meanwhile : WithIniLine(meanwhile, c.written));
+      }
+  }
+  void aReshapedKeyIsJudgedByWhatTheBoxShows() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shows);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QByteArray, written);
+    env->writeFile("Velontra.ini", kIni);
+    w = OpenReport(*env, "AllegatoII");
+    w->close();
+    env->writeFile("Velontra.ini", meanwhile);
+    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
+    w = OpenReport(*env, "AllegatoII");
+    QCOMPARE(env->ui.messages.size(), 1);
+    env->ui.messages.clear();
+    for (const QString& step : steps) QVERIFY(TypingStep(w, step));
+    QCOMPARE(text(steps.last().split(' ')[1]), shows);
+    FileFaults::startCounting();
+    w->close();
+    QCOMPARE(FileFaults::counted("Velontra.ini", FileOp::Write), written == meanwhile ? 0 : 1);
+    FileFaults::clear();
+    QCOMPARE(env->readFile("Velontra.ini"), written);
+    QVERIFY(env->ui.messages.isEmpty());
+  }
+
+  // Random sequences of typing and pasting, keys the program reshapes, changes taken back at once
+  // or later, Tab, the arrows to reports with and without a firm, new reports saved, the clearing
+  // button and another window writing a key meanwhile, with or without an earlier show that read
+  // the file: the close leaves the file the model gives, byte for byte, and rewrites it only to
+  // write a key.
   void randomSequencesLeaveWhatTheModelGives() {
     for (quint32 seed = 1; seed <= 60 && !QTest::currentTestFailed(); ++seed) {
       // Each sequence starts from empty boxes, as the first show finds them.

@@ -3,6 +3,7 @@
 // every archive editor.
 #include <QApplication>
 #include <QByteArray>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,22 +52,44 @@ inline void ClickAndType(QWidget* box, const QString& keys) {
 }
 
 // A typing step of a scripted test, as the user does it at the end of a box's text: "type <box>
-// <keys>" types the keys, "back <box> <n>" presses Backspace n times, "down <box> <n>" presses
-// the down arrow n times (in a drop-down list, the next entries). False for any other step.
+// <keys>" types the keys, "paste <box> <text>" pastes the text with Ctrl+V, "typeover" and
+// "pasteover" do the same over the box's whole text, selected; "back <box> <n>" presses
+// Backspace n times, "down <box> <n>" presses the down arrow n times (in a drop-down list, the
+// next entries). False for any other step.
 inline bool TypingStep(QWidget* window, const QString& step) {
-  const QStringList words = step.split(u' ');
-  static const QStringList kinds{"type", "back", "down"};
-  if (words.size() != 3 || !kinds.contains(words[0])) return false;
+  // The keys or text are the rest of the step, blanks included.
+  QStringList words = step.split(u' ');
+  static const QStringList kinds{"type", "typeover", "paste", "pasteover", "back", "down"};
+  if (words.size() < 3 || !kinds.contains(words[0])) return false;
+  words[2] = step.section(u' ', 2);
   QWidget* box = Control(window, words[1]);
   box->setFocus();
   // A figure's key filter lets no End through: the caret is put there as a click would.
   auto* combo = qobject_cast<QComboBox*>(box);
-  if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box)) edit->end(false);
-  if (words[0] == kinds[0])
+  if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box)) {
+    edit->end(false);
+    if (words[0].endsWith(QLatin1String("over"))) edit->selectAll();
+  }
+  if (words[0].startsWith(QLatin1String("type"))) {
     QTest::keyClicks(box, words[2]);
-  else
-    for (int i = words[2].toInt(); i > 0; --i) QTest::keyClick(box, words[0] == kinds[1] ? Qt::Key_Backspace : Qt::Key_Down);
+  } else if (words[0].startsWith(QLatin1String("paste"))) {
+    QApplication::clipboard()->setText(words[2]);
+    QTest::keySequence(box, QKeySequence::Paste);
+  } else {
+    for (int i = words[2].toInt(); i > 0; --i) QTest::keyClick(box, words[0] == "back" ? Qt::Key_Backspace : Qt::Key_Down);
+  }
   return true;
+}
+
+// The steps that bring a box from `from` to `to` at the end of its text: Backspace back to what
+// the two share, then the rest of `to` typed.
+inline QStringList RetypingSteps(const QString& box, const QString& from, const QString& to) {
+  qsizetype shared = 0;
+  while (shared < from.size() && shared < to.size() && from[shared] == to[shared]) ++shared;
+  QStringList steps;
+  if (from.size() > shared) steps << QStringLiteral("back %1 %2").arg(box).arg(from.size() - shared);
+  if (to.size() > shared) steps << QStringLiteral("type %1 %2").arg(box, to.mid(shared));
+  return steps;
 }
 
 // Moves the mouse over a point of `target` that no child covers; false when there is none.

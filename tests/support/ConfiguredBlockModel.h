@@ -4,18 +4,31 @@
 // apart from the program's own bookkeeping. Randomized tests drive a window and this model side
 // by side and compare the file.
 //
-// The rule: a key is written when its box's text came from
-// - the user's typing, and the text the typing left differs from what the show left; typing
-//   taken back is none, and a text the program puts in of its own accord changes nothing;
-// - a loaded record, and the text is no blank (empty, or zero for a figure) and differs from
-//   what the show left;
-// - the clearing button, whatever was typed after it.
+// The rule. A box's text counts as the file keeps it, trimmed. The user changes a box when the
+// keys leave it showing, once the program has reshaped them (capitals, the cut to the box's size,
+// a figure's format), another text than the one it showed before the user began; brought back to
+// that text, at once or later, the box is unchanged. The program's own writes into an unchanged
+// box (the calculation's "0", a figure reformatted) leave it unchanged. A key is written when its
+// box
+// - is changed, to a text that differs from what the show left, or after the clearing button;
+// - is unchanged and holds a loaded record's value that is no blank (empty, or zero for a
+//   figure) and differs from what the show left;
+// - is unchanged and was emptied by the clearing button.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 #include "common/NumberText.h"
+
+// The configuration file `ini` with `line`, "key=value", in place of the line of its key.
+inline QByteArray WithIniLine(QByteArray ini, const QByteArray& line) {
+  const QByteArray key = "\n" + line.left(line.indexOf('=') + 1);
+  const qsizetype at = ini.indexOf(key);
+  if (at < 0) qFatal("no key %s", line.constData());
+  return ini.replace(at + 1, ini.indexOf('\r', at) - at - 1, line);
+}
 
 class ConfiguredBlockModel {
  public:
@@ -27,6 +40,7 @@ class ConfiguredBlockModel {
 
   ConfiguredBlockModel(QList<Key> keys, QStringList file) : keys_(std::move(keys)), file_(std::move(file)) {
     texts_.resize(keys_.size());
+    unchanged_.resize(keys_.size());
     shown_.resize(keys_.size());
     origins_.resize(keys_.size());
   }
@@ -34,6 +48,9 @@ class ConfiguredBlockModel {
   const QList<Key>& keys() const { return keys_; }
   const QStringList& file() const { return file_; }
   const QString& text(qsizetype key) const { return texts_[key]; }
+  // The text the box showed before the user began to change it.
+  const QString& unchanged(qsizetype key) const { return unchanged_[key]; }
+  bool changed(qsizetype key) const { return texts_[key].trimmed() != unchanged_[key].trimmed(); }
   qsizetype indexOf(const QString& control) const {
     for (qsizetype i = 0; i < keys_.size(); ++i)
       if (keys_[i].control == control) return i;
@@ -49,53 +66,46 @@ class ConfiguredBlockModel {
   void showUnread() {
     unread_ = true;
     shown_ = texts_;
-    origins_ = QList<Origin>(keys_.size());
+    unchanged_ = texts_;
+    origins_ = QList<Origin>(keys_.size(), Origin::Shown);
   }
-  // The user types at the end of the box, which then shows `after` (capitals put in, say). Only
-  // typing taken back at once is modelled.
-  void type(qsizetype key, const QString& after) {
-    undo_ = Undo{key, texts_[key], origins_[key]};
-    texts_[key] = after;
-    if (origins_[key].source != Source::Cleared) origins_[key] = {Source::Typed, after};
-  }
-  // The last typing taken back, at once: the box is as before it.
-  void takeBack() {
-    texts_[undo_.key] = undo_.text;
-    origins_[undo_.key] = undo_.origin;
-  }
+  // The user's keys leave the box showing `after`, as the program reshapes them.
+  void userLeaves(qsizetype key, const QString& after) { texts_[key] = after; }
   // The program puts a text in, of its own accord.
-  void programWrites(qsizetype key, const QString& text) { texts_[key] = text; }
+  void programWrites(qsizetype key, const QString& text) {
+    if (!changed(key)) unchanged_[key] = text;
+    texts_[key] = text;
+  }
   // A record loaded into the card.
   void load(const QStringList& values) {
     texts_ = values;
-    origins_ = QList<Origin>(keys_.size(), Origin{Source::Loaded, {}});
+    unchanged_ = values;
+    origins_ = QList<Origin>(keys_.size(), Origin::Loaded);
   }
   // The clearing button, over the first `count` keys.
   void clear(qsizetype count) {
     for (qsizetype i = 0; i < count; ++i) {
       texts_[i].clear();
-      origins_[i] = {Source::Cleared, {}};
+      unchanged_[i].clear();
+      origins_[i] = Origin::Cleared;
     }
   }
   // Another window writes a key meanwhile.
   void otherWindowWrites(qsizetype key, const QString& value) { file_[key] = value; }
-  // The window closes.
-  void close() {
+  // The window closes; true when it writes any key.
+  bool close() {
+    bool any = false;
     for (qsizetype i = 0; i < keys_.size(); ++i)
-      if (!unread_ || written(i)) file_[i] = texts_[i].trimmed();
+      if (!unread_ || written(i)) {
+        file_[i] = texts_[i].trimmed();
+        any = true;
+      }
+    return any;
   }
 
  private:
-  enum class Source { Shown, Typed, Loaded, Cleared };
-  struct Origin {
-    Source source = Source::Shown;
-    QString typed;
-  };
-  struct Undo {
-    qsizetype key = 0;
-    QString text;
-    Origin origin;
-  };
+  // Where the unchanged text came from since the failed show.
+  enum class Origin { Shown, Loaded, Cleared };
 
   bool blank(qsizetype key, const QString& text) const {
     if (text.isEmpty()) return true;
@@ -103,12 +113,12 @@ class ConfiguredBlockModel {
     return value && value->isZero();
   }
   bool written(qsizetype key) const {
-    const QString text = texts_[key].trimmed();
-    switch (origins_[key].source) {
-      case Source::Shown: return false;
-      case Source::Typed: return origins_[key].typed.trimmed() != shown_[key].trimmed();
-      case Source::Loaded: return !blank(key, text) && text != shown_[key].trimmed();
-      case Source::Cleared: return true;
+    const QString text = texts_[key].trimmed(), shown = shown_[key].trimmed();
+    if (changed(key)) return origins_[key] == Origin::Cleared || text != shown;
+    switch (origins_[key]) {
+      case Origin::Shown: return false;
+      case Origin::Loaded: return !blank(key, text) && text != shown;
+      case Origin::Cleared: return true;
     }
     return false;
   }
@@ -116,8 +126,8 @@ class ConfiguredBlockModel {
   QList<Key> keys_;
   QStringList file_;
   QStringList texts_;
+  QStringList unchanged_;
   QStringList shown_;
   QList<Origin> origins_;
   bool unread_ = false;
-  Undo undo_;  // the last typing
 };

@@ -1,10 +1,12 @@
 #pragma once
 // Random sequences of what a user does to a window's configured block after a show that could
 // not read the configuration file, driven on the window and on ConfiguredBlockModel side by side:
-// typing and typing taken back, the arrows to the first and last records, a new record saved,
-// the clearing button, another window writing a key meanwhile, and whatever else the window
-// adds; then the close, whose file must be the model's byte for byte. A failure names the seed
-// and the steps.
+// typing and pasting, keys the program reshapes, typing taken back at once or later, Tab, the
+// arrows to the first and last records, a new record saved, the clearing button, another window
+// writing a key meanwhile, and whatever else the window adds; then the close, whose file must be
+// the model's byte for byte, rewritten only when the model writes a key. A failure names the
+// seed and the steps.
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QTest>
 #include <functional>
@@ -20,7 +22,9 @@ struct BlockSequenceWindow {
   std::function<void()> close;     // closes it as the user does
   std::function<QByteArray(const QStringList& values)> fileOf;  // the configuration file with the block
   QList<qsizetype> typedInto;      // the keys the user types into
-  // The keys typed into a box, empty for none this time; and what the box then shows.
+  QList<qsizetype> pastedInto;     // those of them whose boxes take a paste
+  // The keys typed into a box, empty for none this time; and what the box shows once the
+  // program has reshaped the text typed at its end (capitals, the cut to its size).
   std::function<QString(qsizetype key, const QString& text, QRandomGenerator& random)> keys;
   std::function<QString(qsizetype key, const QString& typed)> shown = [](qsizetype, const QString& t) { return t; };
   std::function<void()> newAndSave;  // a new record made and saved, the program's writes told the model
@@ -53,39 +57,51 @@ class BlockSequence {
     env_.ui.messages.clear();
     model_.showUnread();
     for (int steps = 6 + int(random_.bounded(10)); steps > 0; --steps) {
-      const int pick = int(random_.bounded(12));
-      if (pick < 6) {
+      const int pick = int(random_.bounded(14));
+      if (pick < 5) {
         const qsizetype key = window_.typedInto[random_.bounded(int(window_.typedInto.size()))];
-        const QString keys = window_.keys(key, model_.text(key), random_);
+        const QString before = model_.text(key);
+        const QString keys = window_.keys(key, before, random_);
         if (keys.isEmpty()) continue;
-        log_ << QStringLiteral("type %1 %2").arg(control(key), keys);
+        const bool paste = window_.pastedInto.contains(key) && random_.bounded(2);
+        log_ << QStringLiteral("%1 %2 %3").arg(paste ? "paste" : "type", control(key), keys);
         Control(w_, control(key))->setFocus();  // leaving a box may rewrite it
         if (!check()) return false;
         TypingStep(w_, log_.last());
-        model_.type(key, window_.shown(key, model_.text(key) + keys));
+        model_.userLeaves(key, window_.shown(key, before + keys));
         // Half the time taken back at once.
         if (random_.bounded(2)) {
           if (!check()) return false;
-          log_ << QStringLiteral("back %1 %2").arg(control(key)).arg(keys.size());
-          TypingStep(w_, log_.last());
-          model_.takeBack();
+          retype(key, before);
         }
-      } else if (pick < 8) {
+      } else if (pick < 6) {
+        // A change taken back later, whatever came between.
+        QList<qsizetype> changed;
+        for (qsizetype key : window_.typedInto)
+          if (model_.changed(key)) changed << key;
+        if (changed.isEmpty()) continue;
+        const qsizetype key = changed[random_.bounded(int(changed.size()))];
+        retype(key, model_.unchanged(key));
+      } else if (pick < 7) {
+        log_ << QStringLiteral("Tab");
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : w_, Qt::Key_Tab);
+      } else if (pick < 9) {
         const bool first = random_.bounded(2);
         log_ << (first ? QStringLiteral("cmdPrimo") : QStringLiteral("cmdUltimo"));
         ClickCommand(w_, log_.last());
         model_.load(first ? records.first() : records.last());
-      } else if (pick < 9) {
+      } else if (pick < 10) {
         log_ << QStringLiteral("cmdNuovo, cmdSalva");
         window_.newAndSave();
         QStringList saved;
         for (qsizetype i = 0; i < model_.keys().size(); ++i) saved << model_.text(i).trimmed();
         records << saved;
-      } else if (pick < 10) {
+      } else if (pick < 11) {
         log_ << QStringLiteral("btnCancDitta");
         ClickCommand(w_, log_.last());
         model_.clear(window_.cleared);
-      } else if (pick < 11) {
+      } else if (pick < 12) {
         if (!window_.other) continue;
         window_.other(log_);
       } else {
@@ -97,8 +113,13 @@ class BlockSequence {
       }
       if (!check()) return false;
     }
+    // Nothing to write leaves the file alone: not even rewritten with the same bytes.
+    FileFaults::startCounting();
     window_.close();
-    model_.close();
+    const int rewrites = FileFaults::counted(QStringLiteral("Velontra.ini"), FileOp::Write);
+    FileFaults::clear();
+    if (const bool writes = model_.close(); rewrites != (writes ? 1 : 0))
+      return fail(QStringLiteral("the file was rewritten %1 times").arg(rewrites));
     const QByteArray file = env_.readFile(QStringLiteral("Velontra.ini"));
     if (file != window_.fileOf(model_.file()))
       return fail(QStringLiteral("the file holds\n%1\nnot\n%2")
@@ -110,6 +131,15 @@ class BlockSequence {
 
  private:
   const QString& control(qsizetype key) const { return model_.keys()[key].control; }
+
+  // The user brings the box back to `text` at the end of its text, with Backspace and keys.
+  void retype(qsizetype key, const QString& text) {
+    for (const QString& step : RetypingSteps(control(key), TextOf(Control(w_, control(key))), text)) {
+      log_ << step;
+      TypingStep(w_, step);
+    }
+    model_.userLeaves(key, text);
+  }
 
   bool fail(const QString& what) {
     QTest::qFail(qPrintable(QStringLiteral("seed %1: %2\nsteps: %3").arg(seed_).arg(what, log_.join(QStringLiteral(", ")))),
