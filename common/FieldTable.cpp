@@ -176,7 +176,15 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   const bool listOnly = keys == KeyFilter::ListOnly;
   if (listOnly) makeListOnly(control);
   FieldHooks hooks;
-  hooks.keyDown = [control, next, keys, emptyAbove, windowTakesTab](QKeyEvent* e) {
+  // What a key's release makes of the text: the rule, then the cut.
+  const auto ruleAndCut = [control, capacity, rule, listOnly] {
+    applyRule(control, rule);
+    if (!listOnly) applyCut(control, capacity);
+  };
+  // Between a key's press and its release in the field, whose release rules the text.
+  auto keyHeld = std::make_shared<bool>(false);
+  hooks.keyDown = [control, next, keys, emptyAbove, windowTakesTab, keyHeld](QKeyEvent* e) {
+    *keyHeld = true;
     if (IsEnterKey(e)) {
       if (next) next->setFocus(Qt::TabFocusReason);
       return true;
@@ -193,11 +201,14 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
     }
     return swallowed;
   };
-  hooks.keyUp = [control, capacity, rule, listOnly](QKeyEvent*) {
-    applyRule(control, rule);
-    if (!listOnly) applyCut(control, capacity);
+  hooks.keyUp = [ruleAndCut, keyHeld](QKeyEvent*) {
+    *keyHeld = false;
+    ruleAndCut();
   };
-  hooks.exit = [control, capacity, rule, exit, listOnly] {
+  // A release that went to another field (Enter or Tab moved the focus) leaves none held here.
+  hooks.enter = [keyHeld] { *keyHeld = false; };
+  hooks.exit = [control, capacity, rule, exit, listOnly, keyHeld] {
+    *keyHeld = false;
     if (rule == TypingRule::TrimUpperAlsoOnExit) applyRule(control, rule);
     if (listOnly) {
       keepListEntry(control);
@@ -212,6 +223,14 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
     applyCut(control, capacity);
   };
   AttachHooks(control, std::move(hooks));
+  // A text the user brings in with no key (a paste or a cut from the context menu, a drop, the
+  // middle button's paste) is ruled and cut as a key's release would do, once the edit is over:
+  // no release follows it, and the window bar's commands leave the focus in the field, so that
+  // the close would find the text as brought, small letters and all.
+  if (QLineEdit* e = editorOf(control))
+    QObject::connect(e, &QLineEdit::textEdited, control, [control, ruleAndCut, keyHeld] {
+      if (!*keyHeld) QTimer::singleShot(0, control, ruleAndCut);
+    });
   // A box with an exit rule holds a figure: a click into it selects the figure to be replaced.
   if (exit || keys == KeyFilter::FigureDigits) SelectAllOnFirstClick(control);
 }

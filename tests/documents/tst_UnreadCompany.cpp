@@ -465,10 +465,11 @@ class UnreadCompany : public QObject {
 
   // A key the program reshapes is judged by what the box then shows. After an earlier show, the
   // fiscal code retyped in small letters, the province typed in small letters with Esci at once,
-  // a twelfth digit that the full VAT number cuts away each leave the box as it was: they write
-  // nothing, neither over what another window wrote meanwhile nor, with no other window, at all.
-  // A real change in small letters is written in capitals; the same keys in capitals write
-  // nothing.
+  // either pasted in small letters with the mouse (no key to put in the capitals, and Esci
+  // leaves the focus in the box), a twelfth digit that the full VAT number cuts away each leave
+  // the box as it was: they write nothing, neither over what another window wrote meanwhile nor,
+  // with no other window, at all. A real change in small letters is written in capitals; the
+  // same keys in capitals write nothing.
   void aReshapedKeyIsJudgedByWhatTheBoxShows_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("shows");
@@ -484,6 +485,9 @@ class UnreadCompany : public QObject {
         {"the fiscal code in small letters", "typeover txtCodFiscDitta rssmra80a01h501u", "RSSMRA80A01H501U",
          "Codice Fiscale=BNCNNA80A41H501R", nullptr},
         {"the province in small letters", "typeover txtProvDitta fc", "FC", "Provincia=RA", nullptr},
+        {"the province pasted with the mouse", "mousepasteover txtProvDitta fc", "FC", "Provincia=RA", nullptr},
+        {"the fiscal code pasted with the mouse", "mousepasteover txtCodFiscDitta rssmra80a01h501u",
+         "RSSMRA80A01H501U", "Codice Fiscale=BNCNNA80A41H501R", nullptr},
         {"a twelfth digit in the VAT number", "type txtIvaDitta 5", "01234567890", "Partita IVA=55555555555", nullptr},
         {"a real change in small letters", "typeover txtProvDitta ra", "RA", "Provincia=BO", "Provincia=RA"},
         {"the fiscal code in capitals", "typeover txtCodFiscDitta RSSMRA80A01H501U", "RSSMRA80A01H501U",

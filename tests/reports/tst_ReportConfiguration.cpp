@@ -320,9 +320,10 @@ class ReportConfiguration : public QObject {
 
   // After an earlier show, keys the program reshapes leave the box as it was and write nothing,
   // neither over what another window wrote meanwhile nor, with no other window, at all: the
-  // province retyped in lower case, its last letter retyped so, "fc" pasted over it, a third
-  // letter typed into the full box, a twelfth digit of the VAT number. A real change in lower
-  // case is written in capitals; the province retyped in capitals writes nothing.
+  // province retyped in lower case, its last letter retyped so, "fc" pasted over it with Ctrl+V
+  // or with the mouse (which no key release puts in capitals), a third letter typed into the
+  // full box, a twelfth digit of the VAT number. A real change in lower case is written in
+  // capitals; the province retyped in capitals writes nothing.
   void aReshapedKeyIsJudgedByWhatTheBoxShows_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("shows");
@@ -338,6 +339,7 @@ class ReportConfiguration : public QObject {
         {"the province in lower case", {"typeover txtProvMan fc"}, "FC", "Provincia=RA", {}},
         {"its last letter in lower case", {"back txtProvMan 1", "type txtProvMan c"}, "FC", "Provincia=RA", {}},
         {"fc pasted over it", {"pasteover txtProvMan fc"}, "FC", "Provincia=RA", {}},
+        {"fc pasted over it with the mouse", {"mousepasteover txtProvMan fc"}, "FC", "Provincia=RA", {}},
         {"a third letter", {"type txtProvMan x"}, "FC", "Provincia=RA", {}},
         {"a twelfth VAT digit", {"type txtIvaMan 5"}, "01234567890", "Partita Iva=55555555555", {}},
         {"a real change in lower case", {"typeover txtProvMan ra"}, "RA", "Provincia=BO", "Provincia=RA"},

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPair>
 #include <QPushButton>
@@ -51,26 +53,52 @@ inline void ClickAndType(QWidget* box, const QString& keys) {
   QTest::keyClicks(box, keys);
 }
 
+// Pastes `text` into the box with the Paste of its context menu, as the mouse does, and lets
+// what follows the edit run; false when the menu has no Paste.
+inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  const QPoint at = edit->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+  QApplication::sendEvent(edit, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  // The menu's Paste, known by its shortcut in whatever language.
+  const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  QAction* paste = nullptr;
+  for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+    if (a->text().endsWith(shortcut)) paste = a;
+  if (!paste) {
+    if (menu) menu->close();
+    return false;
+  }
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+  QCoreApplication::processEvents();
+  return true;
+}
+
 // A typing step of a scripted test, as the user does it at the end of a box's text: "type <box>
-// <keys>" types the keys, "paste <box> <text>" pastes the text with Ctrl+V, "typeover" and
-// "pasteover" do the same over the box's whole text, selected; "back <box> <n>" presses
+// <keys>" types the keys, "paste <box> <text>" pastes the text with Ctrl+V, "mousepaste <box>
+// <text>" with the context menu; "typeover", "pasteover" and "mousepasteover" do the same over
+// the box's whole text, selected; "back <box> <n>" presses
 // Backspace n times, "down <box> <n>" presses the down arrow n times (in a drop-down list, the
 // next entries). False for any other step.
 inline bool TypingStep(QWidget* window, const QString& step) {
   // The keys or text are the rest of the step, blanks included.
   QStringList words = step.split(u' ');
-  static const QStringList kinds{"type", "typeover", "paste", "pasteover", "back", "down"};
+  static const QStringList kinds{"type", "typeover", "paste", "pasteover", "mousepaste", "mousepasteover", "back", "down"};
   if (words.size() < 3 || !kinds.contains(words[0])) return false;
   words[2] = step.section(u' ', 2);
   QWidget* box = Control(window, words[1]);
   box->setFocus();
   // A figure's key filter lets no End through: the caret is put there as a click would.
   auto* combo = qobject_cast<QComboBox*>(box);
-  if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box)) {
+  auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+  if (edit) {
     edit->end(false);
     if (words[0].endsWith(QLatin1String("over"))) edit->selectAll();
   }
-  if (words[0].startsWith(QLatin1String("type"))) {
+  if (words[0].startsWith(QLatin1String("mouse"))) {
+    if (!edit || !PasteFromContextMenu(edit, words[2])) return false;
+  } else if (words[0].startsWith(QLatin1String("type"))) {
     QTest::keyClicks(box, words[2]);
   } else if (words[0].startsWith(QLatin1String("paste"))) {
     QApplication::clipboard()->setText(words[2]);

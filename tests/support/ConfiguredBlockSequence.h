@@ -1,11 +1,11 @@
 #pragma once
 // Random sequences of what a user does to a window's configured block after a show that could
 // not read the configuration file, driven on the window and on ConfiguredBlockModel side by side:
-// typing and pasting, keys the program reshapes, typing taken back at once or later, Tab, the
-// arrows to the first and last records, a new record saved, the clearing button, another window
-// writing a key meanwhile, and whatever else the window adds; then the close, whose file must be
-// the model's byte for byte, rewritten only when the model writes a key. A failure names the
-// seed and the steps.
+// typing and pasting (with Ctrl+V or the mouse), keys the program reshapes, typing taken back at
+// once or later, Tab, the arrows to the first and last records, a new record saved, the clearing
+// button, another window writing a key meanwhile, and whatever else the window adds; then the
+// close, whose file must be the model's byte for byte, rewritten only when the model writes a
+// key. A failure names the seed and the steps.
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTest>
@@ -63,8 +63,10 @@ class BlockSequence {
         const QString before = model_.text(key);
         const QString keys = window_.keys(key, before, random_);
         if (keys.isEmpty()) continue;
-        const bool paste = window_.pastedInto.contains(key) && random_.bounded(2);
-        log_ << QStringLiteral("%1 %2 %3").arg(paste ? "paste" : "type", control(key), keys);
+        // Typed, or in a box that takes a paste, as often pasted with Ctrl+V or with the mouse.
+        static const char* const kHow[] = {"type", "paste", "mousepaste"};
+        const char* how = kHow[window_.pastedInto.contains(key) ? random_.bounded(3) : 0];
+        log_ << QStringLiteral("%1 %2 %3").arg(how, control(key), keys);
         Control(w_, control(key))->setFocus();  // leaving a box may rewrite it
         if (!check()) return false;
         TypingStep(w_, log_.last());
