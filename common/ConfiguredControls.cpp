@@ -54,7 +54,9 @@ class BlockTracker : public QObject {
     setObjectName(QString::fromUtf8(section));
   }
   bool unread = false;
-  std::vector<TrackedControl> controls;  // one per key, in the table's order
+  // One per key, in the table's order; the text watchers reach theirs by its index, never by a
+  // pointer into the vector.
+  std::vector<TrackedControl> controls;
 
   static BlockTracker* of(const QWidget* window, const char* section) {
     for (QObject* child : window->children())
