@@ -510,10 +510,7 @@ class UnreadCompany : public QObject {
     QVERIFY(TypingStep(w, step));
     const QString box = step.split(' ')[1];
     QCOMPARE(TextOf(Control(w, box)), shows);
-    FileFaults::startCounting();
-    ClickCommand(w, "cmdEsci");
-    QCOMPARE(FileFaults::counted("Velontra.ini", FileOp::Write), written == meanwhile ? 0 : 1);
-    FileFaults::clear();
+    QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), written == meanwhile ? 0 : 1);
     QCOMPARE(env->readFile("Velontra.ini"), written);
     QVERIFY(env->ui.messages.isEmpty());
   }

@@ -58,6 +58,21 @@ class ReportConfiguration : public QObject {
   QWidget* w = nullptr;
 
   QString text(const QString& name) { return TextOf(Control(w, name)); }
+  // Shows the editor of the first kind with the firm's read failing. With `earlier`, the editor
+  // was shown once before with kIni read, and the file changed to `earlier` meanwhile: the boxes
+  // still show what the first show read.
+  void openUnread(const QByteArray& earlier) {
+    env->writeFile("Velontra.ini", kIni);
+    if (!earlier.isEmpty()) {
+      w = OpenReport(*env, "AllegatoII");
+      w->close();
+      QCOMPARE(env->readFile("Velontra.ini"), kIni);
+      env->writeFile("Velontra.ini", earlier);
+    }
+    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
+    w = OpenReport(*env, "AllegatoII");
+    QCOMPARE(env->ui.messages.size(), 1);
+  }
   void set(const QString& name, const QString& value) { SetTextOf(Control(w, name), value); }
 
   // The editor of the first kind as the model sees it: typing into the name, the number (ten
@@ -287,20 +302,11 @@ class ReportConfiguration : public QObject {
     QFETCH(bool, earlier);
     QFETCH(QStringList, steps);
     QFETCH(QByteArray, written);
-    env->writeFile("Velontra.ini", kIni);
     const ReportFileFormat& f = ReportFormat("AllegatoII");
     // Another firm, no firm, and the firm of the file with another number.
     env->writeFile(ArchiveName(f), ReportRecordBytes(f, kOtherFirm) + ReportRecordBytes(f, kNoFirm) +
                                        ReportRecordBytes(f, kFirmNumbered14));
-    if (earlier) {
-      w = OpenReport(*env, "AllegatoII");
-      w->close();
-      QCOMPARE(env->readFile("Velontra.ini"), kIni);
-      env->writeFile("Velontra.ini", QByteArray(kIni).replace("Forl\xEC", "Faenza"));
-    }
-    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
-    w = OpenReport(*env, "AllegatoII");
-    QCOMPARE(env->ui.messages.size(), 1);
+    openUnread(earlier ? QByteArray(kIni).replace("Forl\xEC", "Faenza") : QByteArray());
     QCOMPARE(text("txtRagioneMan"), QString(earlier ? "Caldo Sud Srl" : ""));
     for (const QString& step : steps) {
       if (step == "new") {
@@ -357,20 +363,11 @@ class ReportConfiguration : public QObject {
     QFETCH(QString, shows);
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, written);
-    env->writeFile("Velontra.ini", kIni);
-    w = OpenReport(*env, "AllegatoII");
-    w->close();
-    env->writeFile("Velontra.ini", meanwhile);
-    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
-    w = OpenReport(*env, "AllegatoII");
-    QCOMPARE(env->ui.messages.size(), 1);
+    openUnread(meanwhile);
     env->ui.messages.clear();
     for (const QString& step : steps) QVERIFY(TypingStep(w, step));
     QCOMPARE(text(steps.last().split(' ')[1]), shows);
-    FileFaults::startCounting();
-    w->close();
-    QCOMPARE(FileFaults::counted("Velontra.ini", FileOp::Write), written == meanwhile ? 0 : 1);
-    FileFaults::clear();
+    QCOMPARE(ConfigurationRewritesOf([this] { w->close(); }), written == meanwhile ? 0 : 1);
     QCOMPARE(env->readFile("Velontra.ini"), written);
     QVERIFY(env->ui.messages.isEmpty());
   }

@@ -78,9 +78,9 @@ inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text) {
 // A typing step of a scripted test, as the user does it at the end of a box's text: "type <box>
 // <keys>" types the keys, "paste <box> <text>" pastes the text with Ctrl+V, "mousepaste <box>
 // <text>" with the context menu; "typeover", "pasteover" and "mousepasteover" do the same over
-// the box's whole text, selected; "back <box> <n>" presses
-// Backspace n times, "down <box> <n>" presses the down arrow n times (in a drop-down list, the
-// next entries). False for any other step.
+// the box's whole text, selected; "back <box> <n>" presses Backspace n times, "down <box> <n>"
+// presses the down arrow n times (in a drop-down list, the next entries). False for any other
+// step.
 inline bool TypingStep(QWidget* window, const QString& step) {
   // The keys or text are the rest of the step, blanks included.
   QStringList words = step.split(u' ');

@@ -17,6 +17,15 @@
 #include "tests/support/ConfiguredBlockModel.h"
 #include "tests/support/TestEnv.h"
 
+// How many times `close` rewrites the configuration file.
+inline int ConfigurationRewritesOf(const std::function<void()>& close) {
+  FileFaults::startCounting();
+  close();
+  const int rewrites = FileFaults::counted(QStringLiteral("Velontra.ini"), FileOp::Write);
+  FileFaults::clear();
+  return rewrites;
+}
+
 struct BlockSequenceWindow {
   std::function<QWidget*()> open;  // shows the window as its menu does
   std::function<void()> close;     // closes it as the user does
@@ -116,10 +125,7 @@ class BlockSequence {
       if (!check()) return false;
     }
     // Nothing to write leaves the file alone: not even rewritten with the same bytes.
-    FileFaults::startCounting();
-    window_.close();
-    const int rewrites = FileFaults::counted(QStringLiteral("Velontra.ini"), FileOp::Write);
-    FileFaults::clear();
+    const int rewrites = ConfigurationRewritesOf(window_.close);
     if (const bool writes = model_.close(); rewrites != (writes ? 1 : 0))
       return fail(QStringLiteral("the file was rewritten %1 times").arg(rewrites));
     const QByteArray file = env_.readFile(QStringLiteral("Velontra.ini"));
