@@ -70,11 +70,20 @@ QString TrimmedText(const QWidget* window, const char* control) {
   return TrimText(FieldText(Control(window, QString::fromLatin1(control))));
 }
 
+// Whether two trimmed texts of a key's control say the same: for a figure, the same number in
+// any notation ("21" and "21,00", "0" and ","), which leaving the box would format alike.
+bool SameText(const ConfiguredKey& k, const QString& a, const QString& b) {
+  if (a == b) return true;
+  if (!k.figure) return false;
+  const std::optional<Decimal> x = TextToNumber(a), y = TextToNumber(b);
+  return x && y && *x == *y;
+}
+
 // The program changed the text. Over a text it left itself, the new text is its own; over the
 // user's pending change, it reshapes that change.
-void ProgramWrote(TrackedControl& c, const QString& before, const QString& after) {
+void ProgramWrote(const ConfiguredKey& k, TrackedControl& c, const QString& before, const QString& after) {
   c.lastMove.reset();
-  if (TrimText(before) != c.left) return;
+  if (!SameText(k, TrimText(before), c.left)) return;
   c.lastMove = ProgramMove{before, after, c.left};
   c.left = TrimText(after);
 }
@@ -96,20 +105,21 @@ bool Blank(const ConfiguredKey& k, const QString& text) {
   return value && value->isZero();
 }
 
-// Whether the close after a failed read writes the key, whose control holds the trimmed `text`.
+// Whether the close after a failed read writes the key, whose control holds the trimmed `text`
+// with every reshaping owed to the user's typing done. A figure is judged by its value.
 bool IsWrittenAfterFailedRead(const ConfiguredKey& k, const TrackedControl& c, const QString& text) {
   // The user's change: written when it differs from what the show left, into a cleared box always.
-  if (text != c.left) return c.source == Source::Cleared || text != c.shown;
+  if (!SameText(k, text, c.left)) return c.source == Source::Cleared || !SameText(k, text, c.shown);
   switch (c.source) {
     case Source::Shown: return false;
-    case Source::Loaded: return !Blank(k, text) && text != c.shown;
+    case Source::Loaded: return !Blank(k, text) && !SameText(k, text, c.shown);
     case Source::Cleared: return true;
   }
   return false;
 }
 
-// The first `count` controls now hold what the program left there, from `source`.
-void SetOrigins(QWidget* window, std::span<const ConfiguredKey> keys, BlockTracker* tracker, std::size_t count,
+// What the first `count` controls now hold is what the program left there, from `source`.
+void SetProgramLeft(QWidget* window, std::span<const ConfiguredKey> keys, BlockTracker* tracker, std::size_t count,
                 Source source) {
   for (std::size_t i = 0; i < count; ++i) {
     TrackedControl& c = tracker->controls[i];
@@ -132,8 +142,8 @@ void ConfiguredControls::fill(QWidget* window) const {
           [tracker, i](const QString& before, const QString& after) {
             if (tracker->unread) UserEdited(tracker->controls[i], before, after);
           },
-          [tracker, i](const QString& before, const QString& after) {
-            if (tracker->unread) ProgramWrote(tracker->controls[i], before, after);
+          [tracker, i, key = keys_[i]](const QString& before, const QString& after) {
+            if (tracker->unread) ProgramWrote(key, tracker->controls[i], before, after);
           });
   }
   QStringList values;
@@ -143,7 +153,7 @@ void ConfiguredControls::fill(QWidget* window) const {
     tracker->unread = false;
   } catch (const AccessError&) {
     tracker->unread = true;
-    SetOrigins(window, keys_, tracker, keys_.size(), Source::Shown);
+    SetProgramLeft(window, keys_, tracker, keys_.size(), Source::Shown);
     for (TrackedControl& c : tracker->controls) c.shown = c.left;
     ShowError(window, QString::fromUtf8(kUnexpectedErrorText));
     return;
@@ -157,6 +167,9 @@ void ConfiguredControls::store(QWidget* window) const {
   // holds: written back, it would replace a key the user was never shown.
   const BlockTracker* tracker = BlockTracker::of(window, section_);
   const bool unread = tracker && tracker->unread;
+  // A text brought in with no key may still wait for its capitals and its cut: the close can come
+  // in the same turn of the event loop. Judged and written as the program would leave it.
+  for (const ConfiguredKey& k : keys_) FinishTyping(Control(window, QString::fromLatin1(k.control)));
   QList<QPair<QString, QString>> values;
   for (std::size_t i = 0; i < keys_.size(); ++i) {
     const QString text = TrimmedText(window, keys_[i].control);
@@ -174,14 +187,14 @@ void ConfiguredControls::store(QWidget* window) const {
 void ConfiguredControls::noteLoaded(QWidget* window) const {
   // The record replaces whatever was typed or cleared before it.
   if (BlockTracker* tracker = BlockTracker::of(window, section_); tracker && tracker->unread)
-    SetOrigins(window, keys_, tracker, keys_.size(), Source::Loaded);
+    SetProgramLeft(window, keys_, tracker, keys_.size(), Source::Loaded);
 }
 
 void ConfiguredControls::clear(QWidget* window, std::size_t count) const {
   count = std::min(count, keys_.size());
   for (const ConfiguredKey& k : keys_.first(count)) SetFieldText(Control(window, QString::fromLatin1(k.control)), QString());
   if (BlockTracker* tracker = BlockTracker::of(window, section_); tracker && tracker->unread)
-    SetOrigins(window, keys_, tracker, count, Source::Cleared);
+    SetProgramLeft(window, keys_, tracker, count, Source::Cleared);
 }
 
 QStringList ConfiguredControls::fieldNames() const {

@@ -33,13 +33,15 @@ class ConfiguredControls {
   // cannot tell what the file holds from what the card shows, and a key is written only when its
   // control holds:
   // - the user's change: a text other than the one the program last left there, and other than
-  //   what the show left. It is judged on the text the control shows once the program has
-  //   reshaped the user's keys (capitals, the cut to the box, a figure's format): typing taken
-  //   back, or a key that the program takes out again, leaves no change. The program leaves a
-  //   text at the show, at a load, with the clearing button, and of its own accord (a calculated
-  //   "0", a figure reformatted) while the control shows what it last left;
+  //   what the show left. It is judged, and written, as the program leaves the user's keys once
+  //   reshaped (capitals and the cut to the box, finished first when a text brought in with no
+  //   key still waits for them), and a figure by the number it reads as, in any notation: typing
+  //   taken back, or a key that the program takes out again, leaves no change. The program
+  //   leaves a text at the show, at a load, with the clearing button, and of its own accord (a
+  //   calculated "0", a figure reformatted) while the control shows what it last left;
   // - otherwise, a record's value loaded, copied or imported into the card, that is no blank and
-  //   differs from what the show left: a record's blank never erases what the file holds;
+  //   differs from what the show left (a figure by its value): a record's blank never erases
+  //   what the file holds;
   // - the clearing button's empty text, or whatever the user typed into the control after it.
   // Every other key keeps what the file holds; with none to write, nothing is written.
   void store(QWidget* window) const;

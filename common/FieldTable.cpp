@@ -68,6 +68,27 @@ void applyRule(QWidget* control, TypingRule rule) {
   const QString ruled = ApplyTypingRule(rule, text);
   if (ruled != text) SetFieldText(control, ruled);
 }
+
+// The reshaping a field owes the user's last edit: the typing rule and the cut, which a key's
+// release applies, or a zero timer after a text brought in with no key. A child of the field.
+class OwedReshaping : public QObject {
+ public:
+  OwedReshaping(QWidget* control, std::function<void()> reshape) : QObject(control), reshape_(std::move(reshape)) {}
+  void owe() { owed_ = true; }
+  void settle() {
+    if (!std::exchange(owed_, false)) return;
+    reshape_();
+  }
+  static OwedReshaping* of(const QWidget* control) {
+    for (QObject* child : control->children())
+      if (auto* owed = dynamic_cast<OwedReshaping*>(child)) return owed;
+    return nullptr;
+  }
+
+ private:
+  std::function<void()> reshape_;
+  bool owed_ = false;
+};
 }  // namespace
 
 QString FieldText(const QWidget* control) {
@@ -176,11 +197,12 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   const bool listOnly = keys == KeyFilter::ListOnly;
   if (listOnly) makeListOnly(control);
   FieldHooks hooks;
-  // What a key's release makes of the text: the rule, then the cut.
-  const auto ruleAndCut = [control, capacity, rule, listOnly] {
+  // What a key's release makes of the text: the rule, then the cut. Owed from each edit of the
+  // user's until it has run.
+  auto* owed = new OwedReshaping(control, [control, capacity, rule, listOnly] {
     applyRule(control, rule);
     if (!listOnly) applyCut(control, capacity);
-  };
+  });
   // Between a key's press and its release in the field, whose release rules the text.
   auto keyHeld = std::make_shared<bool>(false);
   hooks.keyDown = [control, next, keys, emptyAbove, windowTakesTab, keyHeld](QKeyEvent* e) {
@@ -201,12 +223,12 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
     }
     return swallowed;
   };
-  hooks.keyUp = [ruleAndCut, keyHeld](QKeyEvent*) {
+  hooks.keyUp = [owed, keyHeld](QKeyEvent*) {
     *keyHeld = false;
-    ruleAndCut();
+    owed->owe();
+    owed->settle();
   };
-  // A release that went to another field (Enter or Tab moved the focus) leaves none held here.
-  hooks.enter = [keyHeld] { *keyHeld = false; };
+  // Leaving the field (Enter or Tab moved the focus, the release goes elsewhere) ends a key held.
   hooks.exit = [control, capacity, rule, exit, listOnly, keyHeld] {
     *keyHeld = false;
     if (rule == TypingRule::TrimUpperAlsoOnExit) applyRule(control, rule);
@@ -223,16 +245,22 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
     applyCut(control, capacity);
   };
   AttachHooks(control, std::move(hooks));
-  // A text the user brings in with no key (a paste or a cut from the context menu, a drop, the
-  // middle button's paste) is ruled and cut as a key's release would do, once the edit is over:
-  // no release follows it, and the window bar's commands leave the focus in the field, so that
-  // the close would find the text as brought, small letters and all.
+  // A text the user brings in with no key held (a paste or a cut from the context menu, a drop,
+  // the middle button's paste) is ruled and cut as a key's release would do, once the edit is
+  // over: no release follows it, and the window bar's commands leave the focus in the field, so
+  // that the close would find the text as brought, small letters and all. Until then the
+  // reshaping is owed, and FinishTyping settles it at once.
   if (QLineEdit* e = editorOf(control))
-    QObject::connect(e, &QLineEdit::textEdited, control, [control, ruleAndCut, keyHeld] {
-      if (!*keyHeld) QTimer::singleShot(0, control, ruleAndCut);
+    QObject::connect(e, &QLineEdit::textEdited, control, [control, owed, keyHeld] {
+      owed->owe();
+      if (!*keyHeld) QTimer::singleShot(0, control, [owed] { owed->settle(); });
     });
   // A box with an exit rule holds a figure: a click into it selects the figure to be replaced.
   if (exit || keys == KeyFilter::FigureDigits) SelectAllOnFirstClick(control);
+}
+
+void FinishTyping(QWidget* control) {
+  if (OwedReshaping* owed = OwedReshaping::of(control)) owed->settle();
 }
 
 void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool windowTakesTab) {

@@ -82,5 +82,10 @@ bool KeyEmptiesField(const QKeyEvent* event, const QString& text, int emptyAbove
 QString ApplyTypingRule(TypingRule rule, const QString& text);
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
                           TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0, bool windowTakesTab = false);
+// Applies at once what a key's release would still make of the field's text after the user's
+// last edit (the typing rule and the cut), which after a text brought in with no key waits for
+// the event loop's next turn; nothing when no edit is owed that. For work that reads the field
+// in the same turn, such as a window's close.
+void FinishTyping(QWidget* control);
 // Tab and Shift+Tab.
 bool IsTabKey(int key);

@@ -121,6 +121,21 @@ class UnreadCompany : public QObject {
     set("txtQuant01", "1");
     set("txtPrezzo01", "10,00");
   }
+  // Runs the steps of a scripted case: "new" (a new document), "is <box> <text>" (what the box
+  // shows), a typing step, or a command clicked. With `settle` false, a text brought in with the
+  // mouse is followed by the next step in the same turn of the event loop.
+  void runSteps(const QStringList& steps, bool settle = true) {
+    for (const QString& step : steps) {
+      if (step == "new") {
+        newDocument();
+      } else if (step.startsWith("is ")) {
+        const QStringList words = step.split(' ');
+        QCOMPARE(TextOf(Control(w, words[1])), step.section(' ', 2));
+      } else if (!TypingStep(w, step, settle)) {
+        ClickCommand(w, step);
+      }
+    }
+  }
   void typeInto(const QString& box, const QString& keys) {
     QWidget* field = Control(w, box);
     field->setFocus();
@@ -436,6 +451,15 @@ class UnreadCompany : public QObject {
     QTest::newRow("the emptied block") << QByteArray()
                                        << QStringList{"btnCancDitta", "type txtDitta x", "back txtDitta 1"}
                                        << WithCompanyCleared();
+    // Erased, the calculation's "0" gives back the empty rate the show left: no change.
+    QTest::newRow("the calculation's zero rate, erased")
+        << QByteArray() << QStringList{"new", "cmdCalcola", "is txtPercIva 0", "back txtPercIva 1"} << kConfiguration;
+    // After the clearing button, the name the show left, typed back, is the user's name: it
+    // replaces another window's.
+    const QByteArray alfa = WithIniLine(kConfiguration, "Nome=Alfa");
+    QTest::newRow("the shown name typed back after the clearing button")
+        << alfa << QStringList{"is txtDitta Termo Srl", "btnCancDitta", "type txtDitta Termo Srl"}
+        << WithIniLine(WithCompanyCleared(), "Nome=Termo Srl");
     QTest::newRow("a rate typed, then calculated")
         << QByteArray() << QStringList{"new", "type txtPercIva 22", "cmdCalcola", "is txtPercIva 22"}
         << Replaced(kConfiguration, {{"Aliquota Iva=21", "Aliquota Iva=22"}});
@@ -448,16 +472,7 @@ class UnreadCompany : public QObject {
     env->writeFile(Archive(), DocumentBytes({{"txtNumFatt", "3"}, {"txtCliente", "Gialli"}, {"txtPercIva", "0"}}) +
                                   DocumentOfClimaNord("7", "01/02/2014"));
     openUnread(earlier);
-    for (const QString& step : steps) {
-      if (step == "new") {
-        newDocument();
-      } else if (step.startsWith("is ")) {
-        const QStringList words = step.split(' ');
-        QCOMPARE(TextOf(Control(w, words[1])), words[2]);
-      } else if (!TypingStep(w, step)) {
-        ClickCommand(w, step);
-      }
-    }
+    runSteps(steps);
     ClickCommand(w, "cmdEsci");
     QCOMPARE(env->readFile("Velontra.ini"), written);
     for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
@@ -511,6 +526,118 @@ class UnreadCompany : public QObject {
     const QString box = step.split(' ')[1];
     QCOMPARE(TextOf(Control(w, box)), shows);
     QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), written == meanwhile ? 0 : 1);
+    QCOMPARE(env->readFile("Velontra.ini"), written);
+    QVERIFY(env->ui.messages.isEmpty());
+  }
+
+  // A figure is judged by the number it reads as, though Esci leaves the focus in the box and
+  // nothing formats it: the shown rate in another notation, or the calculation's "0" typed over as
+  // "0,00" or a lone ",", is no change and writes nothing, neither over another window's rate nor,
+  // with none, at all. Another number is written as typed.
+  void aFigureIsJudgedByItsValue_data() {
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<QByteArray>("written");
+    const QStringList calculated{"new", "cmdCalcola", "is txtPercIva 0"};
+    const struct {
+      const char* name;
+      bool earlier;
+      QStringList steps;
+      const char* written;  // what the close writes, if anything
+    } cases[] = {
+        {"21,00 over the shown 21", true, {"is txtPercIva 21", "typeover txtPercIva 21,00"}, nullptr},
+        {"0,00 over the calculation's 0", false, calculated + QStringList{"typeover txtPercIva 0,00"}, nullptr},
+        {"a comma over the calculation's 0", false, calculated + QStringList{"typeover txtPercIva ,"}, nullptr},
+        {"5,00 over the shown 21", true, {"is txtPercIva 21", "typeover txtPercIva 5,00"}, "Aliquota Iva=5,00"},
+    };
+    for (const auto& c : cases)
+      for (const bool other : {true, false}) {
+        const QByteArray meanwhile = other ? WithIniLine(kConfiguration, "Aliquota Iva=22") : kConfiguration;
+        QTest::newRow(qPrintable(QString("%1, %2").arg(c.name, other ? "another window's rate" : "no other window")))
+            << c.earlier << c.steps << meanwhile << (c.written ? WithIniLine(meanwhile, c.written) : meanwhile);
+      }
+  }
+  void aFigureIsJudgedByItsValue() {
+    QFETCH(bool, earlier);
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QByteArray, written);
+    if (earlier)
+      openUnread(meanwhile);
+    else
+      openUnread(QByteArray(), meanwhile);
+    runSteps(steps);
+    QCOMPARE(QApplication::focusWidget(), Control(w, "txtPercIva"));
+    QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), written == meanwhile ? 0 : 1);
+    QCOMPARE(env->readFile("Velontra.ini"), written);
+    for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
+  }
+
+  // A text brought in with no key is judged as the program reshapes it, even when the close comes
+  // in the same turn of the event loop, before the reshaping that follows the edit has run: small
+  // letters pasted from the context menu or dropped over the province and the fiscal code that
+  // the boxes still show write nothing, closed with Esci or from the window's frame, neither over
+  // another window's key nor, with none, at all. A real change brought in that way is written in
+  // capitals, after a show that read the file too.
+  void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose_data() {
+    QTest::addColumn<bool>("unread");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<QByteArray>("written");
+    const struct {
+      const char* name;
+      QStringList steps;
+      const char* other;    // what another window writes, when it does
+      const char* written;  // what the close writes, if anything
+    } cases[] = {
+        {"the province pasted in small letters", {"mousepasteover txtProvDitta fc"}, "Provincia=RA", nullptr},
+        {"the province dropped in small letters", {"back txtProvDitta 2", "drop txtProvDitta fc"}, "Provincia=RA",
+         nullptr},
+        {"the fiscal code pasted in small letters", {"mousepasteover txtCodFiscDitta rssmra80a01h501u"},
+         "Codice Fiscale=BNCNNA80A41H501R", nullptr},
+        {"the fiscal code dropped in small letters",
+         {"back txtCodFiscDitta 16", "drop txtCodFiscDitta rssmra80a01h501u"}, "Codice Fiscale=BNCNNA80A41H501R",
+         nullptr},
+        {"a real change pasted", {"mousepasteover txtProvDitta bo"}, "Provincia=RA", "Provincia=BO"},
+        {"a real change dropped", {"back txtProvDitta 2", "drop txtProvDitta bo"}, "Provincia=RA", "Provincia=BO"},
+    };
+    for (const char* close : {"cmdEsci", "the window's close"}) {
+      for (const auto& c : cases)
+        for (const bool other : {true, false}) {
+          const QByteArray meanwhile = other ? WithIniLine(kLetteredCode, c.other) : kLetteredCode;
+          QTest::newRow(qPrintable(QString("%1, %2, %3").arg(c.name, other ? "another window's key" : "no other window", close)))
+              << true << c.steps << close << meanwhile << (c.written ? WithIniLine(meanwhile, c.written) : meanwhile);
+        }
+      QTest::newRow(qPrintable(QString("a real change pasted after a show that read the file, %1").arg(close)))
+          << false << QStringList{"mousepasteover txtProvDitta bo"} << close << kLetteredCode
+          << WithIniLine(kLetteredCode, "Provincia=BO");
+      QTest::newRow(qPrintable(QString("a real change dropped after a show that read the file, %1").arg(close)))
+          << false << QStringList{"back txtProvDitta 2", "drop txtProvDitta bo"} << close << kLetteredCode
+          << WithIniLine(kLetteredCode, "Provincia=BO");
+    }
+  }
+  void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose() {
+    QFETCH(bool, unread);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, close);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QByteArray, written);
+    if (unread) {
+      openUnread(meanwhile, kLetteredCode);
+    } else {
+      env->writeFile("Velontra.ini", kLetteredCode);
+      w = OpenDocuments();
+    }
+    runSteps(steps, false);
+    const int rewrites = ConfigurationRewritesOf([this, close] {
+      if (close == "cmdEsci")
+        ClickCommand(w, close);
+      else
+        w->close();
+    });
+    QCOMPARE(rewrites, written == meanwhile ? 0 : 1);
     QCOMPARE(env->readFile("Velontra.ini"), written);
     QVERIFY(env->ui.messages.isEmpty());
   }

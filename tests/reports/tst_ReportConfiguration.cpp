@@ -372,6 +372,66 @@ class ReportConfiguration : public QObject {
     QVERIFY(env->ui.messages.isEmpty());
   }
 
+  // A text brought in with no key is judged as the program reshapes it, even when the close comes
+  // in the same turn of the event loop, before the reshaping that follows the edit has run: "fc"
+  // pasted from the context menu or dropped over the province the box still shows writes
+  // nothing, closed with Esci or from the window's frame, neither over another window's key nor,
+  // with none, at all. A real change brought in that way is written in capitals, after a show
+  // that read the file too.
+  void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose_data() {
+    QTest::addColumn<bool>("unread");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<QByteArray>("written");
+    const struct {
+      const char* name;
+      QStringList steps;
+      QByteArray written;  // the line the close writes, if any
+    } cases[] = {
+        {"fc pasted", {"mousepasteover txtProvMan fc"}, {}},
+        {"fc dropped", {"back txtProvMan 2", "drop txtProvMan fc"}, {}},
+        {"a real change pasted", {"mousepasteover txtProvMan bo"}, "Provincia=BO"},
+        {"a real change dropped", {"back txtProvMan 2", "drop txtProvMan bo"}, "Provincia=BO"},
+    };
+    for (const char* close : {"cmdEsci", "the window's close"})
+      for (const auto& c : cases) {
+        for (const bool other : {true, false}) {
+          const QByteArray meanwhile = other ? WithIniLine(kIni, "Provincia=RA") : kIni;
+          QTest::newRow(qPrintable(QString("%1, %2, %3").arg(c.name, other ? "another window's key" : "no other window", close)))
+              << true << c.steps << close << meanwhile
+              << (c.written.isEmpty() ? meanwhile : WithIniLine(meanwhile, c.written));
+        }
+        if (!c.written.isEmpty())
+          QTest::newRow(qPrintable(QString("%1 after a show that read the file, %2").arg(c.name, close)))
+              << false << c.steps << close << kIni << WithIniLine(kIni, c.written);
+      }
+  }
+  void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose() {
+    QFETCH(bool, unread);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, close);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QByteArray, written);
+    if (unread) {
+      openUnread(meanwhile);
+    } else {
+      env->writeFile("Velontra.ini", kIni);
+      w = OpenReport(*env, "AllegatoII");
+    }
+    env->ui.messages.clear();
+    for (const QString& step : steps) QVERIFY(TypingStep(w, step, false));
+    const int rewrites = ConfigurationRewritesOf([this, close] {
+      if (close == "cmdEsci")
+        ClickCommand(w, close);
+      else
+        w->close();
+    });
+    QCOMPARE(rewrites, written == meanwhile ? 0 : 1);
+    QCOMPARE(env->readFile("Velontra.ini"), written);
+    QVERIFY(env->ui.messages.isEmpty());
+  }
+
   // Random sequences of typing and pasting, keys the program reshapes, changes taken back at once
   // or later, Tab, the arrows to reports with and without a firm, new reports saved, the clearing
   // button and another window writing a key meanwhile, with or without an earlier show that read

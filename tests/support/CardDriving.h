@@ -6,10 +6,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPair>
 #include <QPushButton>
@@ -53,9 +55,9 @@ inline void ClickAndType(QWidget* box, const QString& keys) {
   QTest::keyClicks(box, keys);
 }
 
-// Pastes `text` into the box with the Paste of its context menu, as the mouse does, and lets
-// what follows the edit run; false when the menu has no Paste.
-inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text) {
+// Pastes `text` into the box with the Paste of its context menu, as the mouse does, and with
+// `settle` lets what follows the edit run; false when the menu has no Paste.
+inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text, bool settle = true) {
   QApplication::clipboard()->setText(text);
   const QPoint at = edit->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
@@ -71,20 +73,37 @@ inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text) {
     return false;
   }
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-  QCoreApplication::processEvents();
+  if (settle) QCoreApplication::processEvents();
   return true;
+}
+
+// Drops `text` at the end of the box's text, as the mouse drops a text dragged from elsewhere,
+// and with `settle` lets what follows the edit run.
+inline void DropText(QLineEdit* edit, const QString& text, bool settle = true) {
+  QMimeData mime;
+  mime.setText(text);
+  const QPoint at(edit->width() - 2, edit->height() / 2);
+  // A drop reaches only the box that took the drag as it entered.
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+  if (settle) QCoreApplication::processEvents();
 }
 
 // A typing step of a scripted test, as the user does it at the end of a box's text: "type <box>
 // <keys>" types the keys, "paste <box> <text>" pastes the text with Ctrl+V, "mousepaste <box>
-// <text>" with the context menu; "typeover", "pasteover" and "mousepasteover" do the same over
-// the box's whole text, selected; "back <box> <n>" presses Backspace n times, "down <box> <n>"
-// presses the down arrow n times (in a drop-down list, the next entries). False for any other
-// step.
-inline bool TypingStep(QWidget* window, const QString& step) {
+// <text>" with the context menu, "drop <box> <text>" drops it; "typeover", "pasteover" and
+// "mousepasteover" do the same over the box's whole text, selected; "back <box> <n>" presses
+// Backspace n times, "down <box> <n>" presses the down arrow n times (in a drop-down list, the
+// next entries). A text brought in with the mouse lets what follows the edit run only with
+// `settle`: without it, the next step comes in the same turn of the event loop. False for any
+// other step.
+inline bool TypingStep(QWidget* window, const QString& step, bool settle = true) {
   // The keys or text are the rest of the step, blanks included.
   QStringList words = step.split(u' ');
-  static const QStringList kinds{"type", "typeover", "paste", "pasteover", "mousepaste", "mousepasteover", "back", "down"};
+  static const QStringList kinds{"type",           "typeover", "paste", "pasteover", "mousepaste",
+                                 "mousepasteover", "drop",     "back",  "down"};
   if (words.size() < 3 || !kinds.contains(words[0])) return false;
   words[2] = step.section(u' ', 2);
   QWidget* box = Control(window, words[1]);
@@ -97,7 +116,10 @@ inline bool TypingStep(QWidget* window, const QString& step) {
     if (words[0].endsWith(QLatin1String("over"))) edit->selectAll();
   }
   if (words[0].startsWith(QLatin1String("mouse"))) {
-    if (!edit || !PasteFromContextMenu(edit, words[2])) return false;
+    if (!edit || !PasteFromContextMenu(edit, words[2], settle)) return false;
+  } else if (words[0] == QLatin1String("drop")) {
+    if (!edit) return false;
+    DropText(edit, words[2], settle);
   } else if (words[0].startsWith(QLatin1String("type"))) {
     QTest::keyClicks(box, words[2]);
   } else if (words[0].startsWith(QLatin1String("paste"))) {
