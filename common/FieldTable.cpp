@@ -79,11 +79,6 @@ class OwedReshaping : public QObject {
     if (!std::exchange(owed_, false)) return;
     reshape_();
   }
-  static OwedReshaping* of(const QWidget* control) {
-    for (QObject* child : control->children())
-      if (auto* owed = dynamic_cast<OwedReshaping*>(child)) return owed;
-    return nullptr;
-  }
 
  private:
   std::function<void()> reshape_;
@@ -260,7 +255,8 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
 }
 
 void FinishTyping(QWidget* control) {
-  if (OwedReshaping* owed = OwedReshaping::of(control)) owed->settle();
+  for (QObject* child : control->children())
+    if (auto* owed = dynamic_cast<OwedReshaping*>(child)) owed->settle();
 }
 
 void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool windowTakesTab) {

@@ -3,149 +3,22 @@
 #include "common/FileFaults.h"
 #include "common/SearchWindow.h"
 #include "tests/documents/ToolFixtures.h"
+#include "tests/documents/UnreadCompanyFixtures.h"
 #include "tests/support/ConfiguredBlockSequence.h"
 #include "tests/support/SearchDriving.h"
 #include "tests/support/TestMain.h"
-
-namespace {
-// The issuing company as the file holds it, between two sections of others.
-const QByteArray kConfiguration =
-    "[Altro]\r\nChiave=1\r\n"
-    "[Ditta Emittente]\r\nNome=Termo Srl\r\nIndirizzo=Via Roma 1\r\nCAP=47521\r\nComune=Cesena\r\nProvincia=FC\r\n"
-    "Partita IVA=01234567890\r\nCodice Fiscale=01234567890\r\nCampo Libero 1=Tel. 0547 1\r\nCampo Libero 2=\r\n"
-    "Pagamento=30 gg\r\nBanca Appoggio=Banca Romagna\r\nIban=IT60X0542811101000000123456\r\nAliquota Iva=21\r\n"
-    "[Numerazione Preventivi]\r\nInizio=1\r\n";
-
-QByteArray Replaced(QByteArray ini, const QList<QPair<QByteArray, QByteArray>>& lines) {
-  for (const auto& [from, to] : lines) {
-    if (!ini.contains("\n" + from + "\r")) qFatal("no line %s", from.constData());
-    ini.replace("\n" + from + "\r", "\n" + to + "\r");
-  }
-  return ini;
-}
-
-// The file with a fiscal code of letters and digits.
-const QByteArray kLetteredCode = WithIniLine(kConfiguration, "Codice Fiscale=RSSMRA80A01H501U");
-
-// The file once a document of Clima Nord of Forli, 60 days, 10 %, is loaded: the keys it fills
-// are written, those it leaves blank keep what the file holds.
-QByteArray WithDocumentsCompany() {
-  return Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome=Clima Nord"},
-                                   {"Comune=Cesena", "Comune=Forli"},
-                                   {"Pagamento=30 gg", "Pagamento=60 gg"},
-                                   {"Aliquota Iva=21", "Aliquota Iva=10"}});
-}
-// The file once another window changed the town while the editor was closed.
-QByteArray WithTownChanged() { return Replaced(kConfiguration, {{"Comune=Cesena", "Comune=Faenza"}}); }
-// The file once the clearing button emptied the company proper.
-QByteArray WithCompanyCleared() {
-  return Replaced(kConfiguration, {{"Nome=Termo Srl", "Nome="},
-                                   {"Indirizzo=Via Roma 1", "Indirizzo="},
-                                   {"CAP=47521", "CAP="},
-                                   {"Comune=Cesena", "Comune="},
-                                   {"Provincia=FC", "Provincia="},
-                                   {"Partita IVA=01234567890", "Partita IVA="},
-                                   {"Codice Fiscale=01234567890", "Codice Fiscale="},
-                                   {"Campo Libero 1=Tel. 0547 1", "Campo Libero 1="}});
-}
-QByteArray DocumentOfClimaNord(const QByteArray& number, const QByteArray& date) {
-  return DocumentBytes({{"txtNumFatt", number},
-                        {"txtData", date},
-                        {"txtCliente", "Verdi"},
-                        {"txtDitta", "Clima Nord"},
-                        {"txtCittaDitta", "Forli"},
-                        {"txtPagamento", "60 gg"},
-                        {"txtPercIva", "10"}});
-}
-// The company block as the model knows it, in the file's order; the clearing button empties the
-// first nine.
-const qsizetype kCompanyBlock = 9;
-const QList<ConfiguredBlockModel::Key> kModelCompany{
-    {"Nome", "txtDitta"},           {"Indirizzo", "txtViaDitta"},         {"CAP", "txtCapDitta"},
-    {"Comune", "txtCittaDitta"},    {"Provincia", "txtProvDitta"},        {"Partita IVA", "txtIvaDitta"},
-    {"Codice Fiscale", "txtCodFiscDitta"}, {"Campo Libero 1", "txtLibero01"}, {"Campo Libero 2", "txtLibero02"},
-    {"Pagamento", "txtPagamento"},  {"Banca Appoggio", "txtBanca"},       {"Iban", "txtIban"},
-    {"Aliquota Iva", "txtPercIva", true}};
-const QStringList kFileCompany{"Termo Srl",   "Via Roma 1",    "47521", "Cesena",
-                               "FC",          "01234567890",   "01234567890", "Tel. 0547 1",
-                               "",            "30 gg",         "Banca Romagna", "IT60X0542811101000000123456",
-                               "21"};
-QByteArray ConfigurationOf(const QStringList& company) {
-  QByteArray ini = "[Altro]\r\nChiave=1\r\n[Ditta Emittente]\r\n";
-  for (qsizetype i = 0; i < kModelCompany.size(); ++i)
-    ini += kModelCompany[i].name.toLatin1() + '=' + company[i].toLatin1() + "\r\n";
-  return ini + "[Numerazione Preventivi]\r\nInizio=1\r\n";
-}
-// A document of the archive with the given company, in the model's order.
-QByteArray DocumentWithCompany(const QByteArray& number, const QStringList& company) {
-  QList<QPair<QString, QByteArray>> texts{{"txtNumFatt", number}, {"txtCliente", "Gialli"}};
-  for (qsizetype i = 0; i < kModelCompany.size(); ++i)
-    if (!company[i].isEmpty()) texts.append({kModelCompany[i].control, company[i].toLatin1()});
-  return DocumentBytes(texts);
-}
-}  // namespace
 
 // The issuing company could not be read when the editor was shown, and can be read again by the
 // time it closes: the close writes only what the user typed and the values a loaded record
 // fills, so a block the user was never shown is not replaced by the empty boxes, by a record
 // saved from them, nor the rate by the "0" that the calculation writes into an empty rate.
-class UnreadCompany : public QObject {
+class UnreadCompany : public QObject, UnreadCompanyCard {
   Q_OBJECT
-  std::unique_ptr<TestEnv> env;
-  QWidget* w = nullptr;
-
-  void set(const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
-  // Opens the kind's editor on 2014, the company's read failing at the show. With `earlier`, the
-  // editor was shown once before with `first` read, and the file changed to `earlier` meanwhile:
-  // the boxes still show what the first show read.
-  void openUnread(const QByteArray& earlier = QByteArray(), const QByteArray& first = kConfiguration) {
-    env->writeFile("Velontra.ini", first);
-    if (!earlier.isEmpty()) {
-      w = OpenDocuments();
-      ClickCommand(w, "cmdEsci");
-      QCOMPARE(env->readFile("Velontra.ini"), first);
-      env->writeFile("Velontra.ini", earlier);
-    }
-    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
-    w = OpenDocuments();
-    QCOMPARE(env->ui.messages.size(), 1);
-    QCOMPARE(env->ui.lastText(), kUnexpected);
-    QCOMPARE(TextOf(Control(w, "txtDitta")), QString(earlier.isEmpty() ? "" : "Termo Srl"));
-    QCOMPARE(TextOf(Control(w, "txtPercIva")), QString(earlier.isEmpty() ? "" : "21"));
-    env->ui.messages.clear();
-  }
-  // New and one row of 1 x 10,00 for a client.
-  void newDocument() {
-    ClickCommand(w, "cmdNuovo");
-    set("txtCliente", "Bianchi");
-    set("txtQuant01", "1");
-    set("txtPrezzo01", "10,00");
-  }
-  // Runs the steps of a scripted case: "new" (a new document), "is <box> <text>" (what the box
-  // shows), a typing step, or a command clicked. With `settle` false, a text brought in with the
-  // mouse is followed by the next step in the same turn of the event loop.
-  void runSteps(const QStringList& steps, bool settle = true) {
-    for (const QString& step : steps) {
-      if (step == "new") {
-        newDocument();
-      } else if (step.startsWith("is ")) {
-        const QStringList words = step.split(' ');
-        QCOMPARE(TextOf(Control(w, words[1])), step.section(' ', 2));
-      } else if (!TypingStep(w, step, settle)) {
-        ClickCommand(w, step);
-      }
-    }
-  }
-  void typeInto(const QString& box, const QString& keys) {
-    QWidget* field = Control(w, box);
-    field->setFocus();
-    QTest::keyClicks(field, keys);
-  }
 
   // The editor on 2014 as the model sees it: typing and pasting into the name, the town and the
   // capitals of the province (two letters), the fiscal code and the IBAN, typing into the VAT
-  // number (eleven digits) and the rate (figures, kept short), the calculation's "0" in an empty
-  // rate.
+  // number (eleven digits) and the rate (figures, kept short, in several notations), the
+  // calculation's "0" in an empty rate.
   void runSequence(quint32 seed) {
     ConfiguredBlockModel model(kModelCompany, kFileCompany);
     const qsizetype rate = model.indexOf("txtPercIva"), iban = model.indexOf("txtIban");
@@ -164,13 +37,17 @@ class UnreadCompany : public QObject {
         .open = [this] { return w = OpenDocuments(); },
         .close = [this] { ClickCommand(w, "cmdEsci"); },
         .fileOf = ConfigurationOf,
-        .typedInto = {0, 3, province, vat, fiscalCode, iban, rate},
+        // The rate twice: its notations matter only when it is the last box typed into.
+        .typedInto = {0, 3, province, vat, fiscalCode, iban, rate, rate},
         .pastedInto = {0, 3, province, fiscalCode, iban},
         .keys = [=](qsizetype key, const QString& text, QRandomGenerator& random) {
           if (key == vat) return QStringList{"5", "12"}[random.bounded(2)];
           if (key == province) return QStringList{"f", "ra", "x"}[random.bounded(3)];
           if (key != rate) return QStringList{"x", "ab"}[random.bounded(2)];
-          return text.size() > 5 ? QString() : QStringList{"5", "22", "0"}[random.bounded(3)];
+          // A second comma would make no number, which leaving the box empties.
+          static const QStringList kFigures{"5", "22", "0", "21,00", "0,00", ",", "5,0", ",00"};
+          const qsizetype choices = text.contains(',') ? 3 : kFigures.size();
+          return text.size() > 5 ? QString() : kFigures[random.bounded(int(choices))];
         },
         .shown = [=](qsizetype key, const QString& typed) {
           if (key == province) return typed.toUpper().left(2);
@@ -194,11 +71,7 @@ class UnreadCompany : public QObject {
 
  private slots:
   void initTestCase_data() { AddDocumentKinds(); }
-  void init() {
-    env = std::make_unique<TestEnv>();
-    env->createWindows();
-    env->ui.clock = QDateTime(QDate(2014, 3, 9), QTime(11, 0));
-  }
+  void init() { createEnv(); }
   void cleanup() { env.reset(); }
 
   // Calculated, saved or printed with the rate the calculation made "0", the document leaves
@@ -478,178 +351,16 @@ class UnreadCompany : public QObject {
     for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
   }
 
-  // A key the program reshapes is judged by what the box then shows. After an earlier show, the
-  // fiscal code retyped in small letters, the province typed in small letters with Esci at once,
-  // either pasted in small letters with the mouse (no key to put in the capitals, and Esci
-  // leaves the focus in the box), a twelfth digit that the full VAT number cuts away each leave
-  // the box as it was: they write nothing, neither over what another window wrote meanwhile nor,
-  // with no other window, at all. A real change in small letters is written in capitals; the
-  // same keys in capitals write nothing.
-  void aReshapedKeyIsJudgedByWhatTheBoxShows_data() {
-    QTest::addColumn<QString>("step");
-    QTest::addColumn<QString>("shows");
-    QTest::addColumn<QByteArray>("meanwhile");
-    QTest::addColumn<QByteArray>("written");
-    const struct {
-      const char* name;
-      const char* step;
-      const char* shows;
-      const char* meanwhile;  // what another window writes, when it does
-      const char* written;    // what the close writes, if anything
-    } cases[] = {
-        {"the fiscal code in small letters", "typeover txtCodFiscDitta rssmra80a01h501u", "RSSMRA80A01H501U",
-         "Codice Fiscale=BNCNNA80A41H501R", nullptr},
-        {"the province in small letters", "typeover txtProvDitta fc", "FC", "Provincia=RA", nullptr},
-        {"the province pasted with the mouse", "mousepasteover txtProvDitta fc", "FC", "Provincia=RA", nullptr},
-        {"the fiscal code pasted with the mouse", "mousepasteover txtCodFiscDitta rssmra80a01h501u",
-         "RSSMRA80A01H501U", "Codice Fiscale=BNCNNA80A41H501R", nullptr},
-        {"a twelfth digit in the VAT number", "type txtIvaDitta 5", "01234567890", "Partita IVA=55555555555", nullptr},
-        {"a real change in small letters", "typeover txtProvDitta ra", "RA", "Provincia=BO", "Provincia=RA"},
-        {"the fiscal code in capitals", "typeover txtCodFiscDitta RSSMRA80A01H501U", "RSSMRA80A01H501U",
-         "Codice Fiscale=BNCNNA80A41H501R", nullptr},
-        {"the province in capitals", "typeover txtProvDitta FC", "FC", "Provincia=RA", nullptr},
-    };
-    for (const auto& c : cases)
-      for (const bool other : {true, false}) {
-        const QByteArray meanwhile = other ? WithIniLine(kLetteredCode, c.meanwhile) : kLetteredCode;
-        QTest::newRow(qPrintable(QString("%1, %2").arg(c.name, other ? "another window's key" : "no other window")))
-            << c.step << c.shows << meanwhile << (c.written ? WithIniLine(meanwhile, c.written) : meanwhile);
-      }
-  }
-  void aReshapedKeyIsJudgedByWhatTheBoxShows() {
-    QFETCH(QString, step);
-    QFETCH(QString, shows);
-    QFETCH(QByteArray, meanwhile);
-    QFETCH(QByteArray, written);
-    openUnread(meanwhile, kLetteredCode);
-    QVERIFY(TypingStep(w, step));
-    const QString box = step.split(' ')[1];
-    QCOMPARE(TextOf(Control(w, box)), shows);
-    QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), written == meanwhile ? 0 : 1);
-    QCOMPARE(env->readFile("Velontra.ini"), written);
-    QVERIFY(env->ui.messages.isEmpty());
-  }
-
-  // A figure is judged by the number it reads as, though Esci leaves the focus in the box and
-  // nothing formats it: the shown rate in another notation, or the calculation's "0" typed over as
-  // "0,00" or a lone ",", is no change and writes nothing, neither over another window's rate nor,
-  // with none, at all. Another number is written as typed.
-  void aFigureIsJudgedByItsValue_data() {
-    QTest::addColumn<bool>("earlier");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QByteArray>("meanwhile");
-    QTest::addColumn<QByteArray>("written");
-    const QStringList calculated{"new", "cmdCalcola", "is txtPercIva 0"};
-    const struct {
-      const char* name;
-      bool earlier;
-      QStringList steps;
-      const char* written;  // what the close writes, if anything
-    } cases[] = {
-        {"21,00 over the shown 21", true, {"is txtPercIva 21", "typeover txtPercIva 21,00"}, nullptr},
-        {"0,00 over the calculation's 0", false, calculated + QStringList{"typeover txtPercIva 0,00"}, nullptr},
-        {"a comma over the calculation's 0", false, calculated + QStringList{"typeover txtPercIva ,"}, nullptr},
-        {"5,00 over the shown 21", true, {"is txtPercIva 21", "typeover txtPercIva 5,00"}, "Aliquota Iva=5,00"},
-    };
-    for (const auto& c : cases)
-      for (const bool other : {true, false}) {
-        const QByteArray meanwhile = other ? WithIniLine(kConfiguration, "Aliquota Iva=22") : kConfiguration;
-        QTest::newRow(qPrintable(QString("%1, %2").arg(c.name, other ? "another window's rate" : "no other window")))
-            << c.earlier << c.steps << meanwhile << (c.written ? WithIniLine(meanwhile, c.written) : meanwhile);
-      }
-  }
-  void aFigureIsJudgedByItsValue() {
-    QFETCH(bool, earlier);
-    QFETCH(QStringList, steps);
-    QFETCH(QByteArray, meanwhile);
-    QFETCH(QByteArray, written);
-    if (earlier)
-      openUnread(meanwhile);
-    else
-      openUnread(QByteArray(), meanwhile);
-    runSteps(steps);
-    QCOMPARE(QApplication::focusWidget(), Control(w, "txtPercIva"));
-    QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), written == meanwhile ? 0 : 1);
-    QCOMPARE(env->readFile("Velontra.ini"), written);
-    for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
-  }
-
-  // A text brought in with no key is judged as the program reshapes it, even when the close comes
-  // in the same turn of the event loop, before the reshaping that follows the edit has run: small
-  // letters pasted from the context menu or dropped over the province and the fiscal code that
-  // the boxes still show write nothing, closed with Esci or from the window's frame, neither over
-  // another window's key nor, with none, at all. A real change brought in that way is written in
-  // capitals, after a show that read the file too.
-  void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose_data() {
-    QTest::addColumn<bool>("unread");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("close");
-    QTest::addColumn<QByteArray>("meanwhile");
-    QTest::addColumn<QByteArray>("written");
-    const struct {
-      const char* name;
-      QStringList steps;
-      const char* other;    // what another window writes, when it does
-      const char* written;  // what the close writes, if anything
-    } cases[] = {
-        {"the province pasted in small letters", {"mousepasteover txtProvDitta fc"}, "Provincia=RA", nullptr},
-        {"the province dropped in small letters", {"back txtProvDitta 2", "drop txtProvDitta fc"}, "Provincia=RA",
-         nullptr},
-        {"the fiscal code pasted in small letters", {"mousepasteover txtCodFiscDitta rssmra80a01h501u"},
-         "Codice Fiscale=BNCNNA80A41H501R", nullptr},
-        {"the fiscal code dropped in small letters",
-         {"back txtCodFiscDitta 16", "drop txtCodFiscDitta rssmra80a01h501u"}, "Codice Fiscale=BNCNNA80A41H501R",
-         nullptr},
-        {"a real change pasted", {"mousepasteover txtProvDitta bo"}, "Provincia=RA", "Provincia=BO"},
-        {"a real change dropped", {"back txtProvDitta 2", "drop txtProvDitta bo"}, "Provincia=RA", "Provincia=BO"},
-    };
-    for (const char* close : {"cmdEsci", "the window's close"}) {
-      for (const auto& c : cases)
-        for (const bool other : {true, false}) {
-          const QByteArray meanwhile = other ? WithIniLine(kLetteredCode, c.other) : kLetteredCode;
-          QTest::newRow(qPrintable(QString("%1, %2, %3").arg(c.name, other ? "another window's key" : "no other window", close)))
-              << true << c.steps << close << meanwhile << (c.written ? WithIniLine(meanwhile, c.written) : meanwhile);
-        }
-      QTest::newRow(qPrintable(QString("a real change pasted after a show that read the file, %1").arg(close)))
-          << false << QStringList{"mousepasteover txtProvDitta bo"} << close << kLetteredCode
-          << WithIniLine(kLetteredCode, "Provincia=BO");
-      QTest::newRow(qPrintable(QString("a real change dropped after a show that read the file, %1").arg(close)))
-          << false << QStringList{"back txtProvDitta 2", "drop txtProvDitta bo"} << close << kLetteredCode
-          << WithIniLine(kLetteredCode, "Provincia=BO");
-    }
-  }
-  void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose() {
-    QFETCH(bool, unread);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, close);
-    QFETCH(QByteArray, meanwhile);
-    QFETCH(QByteArray, written);
-    if (unread) {
-      openUnread(meanwhile, kLetteredCode);
-    } else {
-      env->writeFile("Velontra.ini", kLetteredCode);
-      w = OpenDocuments();
-    }
-    runSteps(steps, false);
-    const int rewrites = ConfigurationRewritesOf([this, close] {
-      if (close == "cmdEsci")
-        ClickCommand(w, close);
-      else
-        w->close();
-    });
-    QCOMPARE(rewrites, written == meanwhile ? 0 : 1);
-    QCOMPARE(env->readFile("Velontra.ini"), written);
-    QVERIFY(env->ui.messages.isEmpty());
-  }
-
-  // Random sequences of typing and pasting, keys the program reshapes, changes taken back at once
-  // or later, Tab, the arrows to documents with and without a company, the calculation, new
-  // documents saved, the clearing button and another window writing a key meanwhile, with or
-  // without an earlier show that read the file: the close leaves the file the model gives, byte
-  // for byte, and rewrites it only to write a key. One kind: the block is the same in all.
+  // Random sequences of typing and pasting, keys the program reshapes, rates in other
+  // notations, changes taken back at once or later, boxes the program filled erased, Tab, the
+  // arrows to documents with and without a company, the calculation, new documents saved, the
+  // clearing button and another window writing a key meanwhile, with or without an earlier show
+  // that read the file, the close now and then in the same turn as a paste or drop with the
+  // mouse: the close leaves the file the model gives, byte for byte, and rewrites it only to
+  // write a key. One kind: the block is the same in all.
   void randomSequencesLeaveWhatTheModelGives() {
     if (CurrentKind().extension != QLatin1String(".pre")) QSKIP("one kind is enough");
-    for (quint32 seed = 1; seed <= 60 && !QTest::currentTestFailed(); ++seed) {
+    for (quint32 seed = 1; seed <= 200 && !QTest::currentTestFailed(); ++seed) {
       // Each sequence starts from empty boxes, as the first show finds them.
       for (const auto& k : kModelCompany) SetTextOf(Control(DocumentEditorWindow(), k.control), QString());
       runSequence(seed);

@@ -379,33 +379,11 @@ class ReportConfiguration : public QObject {
   // with none, at all. A real change brought in that way is written in capitals, after a show
   // that read the file too.
   void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose_data() {
-    QTest::addColumn<bool>("unread");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("close");
-    QTest::addColumn<QByteArray>("meanwhile");
-    QTest::addColumn<QByteArray>("written");
-    const struct {
-      const char* name;
-      QStringList steps;
-      QByteArray written;  // the line the close writes, if any
-    } cases[] = {
-        {"fc pasted", {"mousepasteover txtProvMan fc"}, {}},
-        {"fc dropped", {"back txtProvMan 2", "drop txtProvMan fc"}, {}},
-        {"a real change pasted", {"mousepasteover txtProvMan bo"}, "Provincia=BO"},
-        {"a real change dropped", {"back txtProvMan 2", "drop txtProvMan bo"}, "Provincia=BO"},
-    };
-    for (const char* close : {"cmdEsci", "the window's close"})
-      for (const auto& c : cases) {
-        for (const bool other : {true, false}) {
-          const QByteArray meanwhile = other ? WithIniLine(kIni, "Provincia=RA") : kIni;
-          QTest::newRow(qPrintable(QString("%1, %2, %3").arg(c.name, other ? "another window's key" : "no other window", close)))
-              << true << c.steps << close << meanwhile
-              << (c.written.isEmpty() ? meanwhile : WithIniLine(meanwhile, c.written));
-        }
-        if (!c.written.isEmpty())
-          QTest::newRow(qPrintable(QString("%1 after a show that read the file, %2").arg(c.name, close)))
-              << false << c.steps << close << kIni << WithIniLine(kIni, c.written);
-      }
+    AddImmediateCloseRows(kIni, {{"fc pasted", {"mousepasteover txtProvMan fc"}, "Provincia=RA", {}},
+                                 {"fc dropped", {"back txtProvMan 2", "drop txtProvMan fc"}, "Provincia=RA", {}},
+                                 {"a real change pasted", {"mousepasteover txtProvMan bo"}, "Provincia=RA", "Provincia=BO"},
+                                 {"a real change dropped", {"back txtProvMan 2", "drop txtProvMan bo"}, "Provincia=RA",
+                                  "Provincia=BO"}});
   }
   void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose() {
     QFETCH(bool, unread);
@@ -421,24 +399,19 @@ class ReportConfiguration : public QObject {
     }
     env->ui.messages.clear();
     for (const QString& step : steps) QVERIFY(TypingStep(w, step, false));
-    const int rewrites = ConfigurationRewritesOf([this, close] {
-      if (close == "cmdEsci")
-        ClickCommand(w, close);
-      else
-        w->close();
-    });
-    QCOMPARE(rewrites, written == meanwhile ? 0 : 1);
+    QCOMPARE(RewritesOfClose(w, close), written == meanwhile ? 0 : 1);
     QCOMPARE(env->readFile("Velontra.ini"), written);
     QVERIFY(env->ui.messages.isEmpty());
   }
 
   // Random sequences of typing and pasting, keys the program reshapes, changes taken back at once
-  // or later, Tab, the arrows to reports with and without a firm, new reports saved, the clearing
-  // button and another window writing a key meanwhile, with or without an earlier show that read
-  // the file: the close leaves the file the model gives, byte for byte, and rewrites it only to
-  // write a key.
+  // or later, boxes the program filled erased, Tab, the arrows to reports with and without a
+  // firm, new reports saved, the clearing button and another window writing a key meanwhile, with
+  // or without an earlier show that read the file, the close now and then in the same turn as a
+  // paste or drop with the mouse: the close leaves the file the model gives, byte for byte, and
+  // rewrites it only to write a key.
   void randomSequencesLeaveWhatTheModelGives() {
-    for (quint32 seed = 1; seed <= 60 && !QTest::currentTestFailed(); ++seed) {
+    for (quint32 seed = 1; seed <= 200 && !QTest::currentTestFailed(); ++seed) {
       // Each sequence starts from empty boxes, as the first show finds them.
       for (const auto& k : kFirmKeys) SetTextOf(Control(ReportWindow("AllegatoII"), k.control), QString());
       runSequence(seed);

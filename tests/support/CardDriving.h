@@ -55,6 +55,17 @@ inline void ClickAndType(QWidget* box, const QString& keys) {
   QTest::keyClicks(box, keys);
 }
 
+// Types `keys` into the box as the keyboard does; a letter beyond ASCII ("ì") comes as the text
+// of a key of its own, as an Italian keyboard gives it.
+inline void TypeKeys(QWidget* box, const QString& keys) {
+  for (const QChar c : keys) {
+    if (c.unicode() < 128)
+      QTest::keyClick(box, char(c.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 // Pastes `text` into the box with the Paste of its context menu, as the mouse does, and with
 // `settle` lets what follows the edit run; false when the menu has no Paste.
 inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text, bool settle = true) {
@@ -121,7 +132,7 @@ inline bool TypingStep(QWidget* window, const QString& step, bool settle = true)
     if (!edit) return false;
     DropText(edit, words[2], settle);
   } else if (words[0].startsWith(QLatin1String("type"))) {
-    QTest::keyClicks(box, words[2]);
+    TypeKeys(box, words[2]);
   } else if (words[0].startsWith(QLatin1String("paste"))) {
     QApplication::clipboard()->setText(words[2]);
     QTest::keySequence(box, QKeySequence::Paste);

@@ -4,12 +4,13 @@
 // apart from the program's own bookkeeping. Randomized tests drive a window and this model side
 // by side and compare the file.
 //
-// The rule. A box's text counts as the file keeps it, trimmed. The user changes a box when the
-// keys leave it showing, once the program has reshaped them (capitals, the cut to the box's size,
-// a figure's format), another text than the one it showed before the user began; brought back to
-// that text, at once or later, the box is unchanged. The program's own writes into an unchanged
-// box (the calculation's "0", a figure reformatted) leave it unchanged. A key is written when its
-// box
+// The rule. A box's text counts as the file keeps it, trimmed, and as the program leaves it once
+// it has reshaped the user's keys (capitals, the cut to the box's size), even when the window
+// closes before the program had the time to. Two texts of a figure say the same when they read
+// as the same number ("21" and "21,00", "0" and ","). The user changes a box when the keys leave
+// it saying something else than before the user began; brought back to that, at once or later,
+// the box is unchanged. The program's own writes into an unchanged box (the calculation's "0", a
+// figure reformatted) leave it unchanged. A key is written, as its box's text, when its box
 // - is changed, to a text that differs from what the show left, or after the clearing button;
 // - is unchanged and holds a loaded record's value that is no blank (empty, or zero for a
 //   figure) and differs from what the show left;
@@ -50,7 +51,7 @@ class ConfiguredBlockModel {
   const QString& text(qsizetype key) const { return texts_[key]; }
   // The text the box showed before the user began to change it.
   const QString& unchanged(qsizetype key) const { return unchanged_[key]; }
-  bool changed(qsizetype key) const { return texts_[key].trimmed() != unchanged_[key].trimmed(); }
+  bool changed(qsizetype key) const { return !same(key, texts_[key], unchanged_[key]); }
   qsizetype indexOf(const QString& control) const {
     for (qsizetype i = 0; i < keys_.size(); ++i)
       if (keys_[i].control == control) return i;
@@ -107,17 +108,23 @@ class ConfiguredBlockModel {
   // Where the unchanged text came from since the failed show.
   enum class Origin { Shown, Loaded, Cleared };
 
+  bool same(qsizetype key, const QString& a, const QString& b) const {
+    if (a.trimmed() == b.trimmed()) return true;
+    const std::optional<Decimal> x = keys_[key].figure ? TextToNumber(a) : std::nullopt;
+    const std::optional<Decimal> y = keys_[key].figure ? TextToNumber(b) : std::nullopt;
+    return x && y && *x == *y;
+  }
   bool blank(qsizetype key, const QString& text) const {
     if (text.isEmpty()) return true;
     const std::optional<Decimal> value = keys_[key].figure ? TextToNumber(text) : std::nullopt;
     return value && value->isZero();
   }
   bool written(qsizetype key) const {
-    const QString text = texts_[key].trimmed(), shown = shown_[key].trimmed();
-    if (changed(key)) return origins_[key] == Origin::Cleared || text != shown;
+    const QString text = texts_[key].trimmed();
+    if (changed(key)) return origins_[key] == Origin::Cleared || !same(key, text, shown_[key]);
     switch (origins_[key]) {
       case Origin::Shown: return false;
-      case Origin::Loaded: return !blank(key, text) && text != shown;
+      case Origin::Loaded: return !blank(key, text) && !same(key, text, shown_[key]);
       case Origin::Cleared: return true;
     }
     return false;
