@@ -120,7 +120,7 @@ bool IsWrittenAfterFailedRead(const ConfiguredKey& k, const TrackedControl& c, c
 
 // What the first `count` controls now hold is what the program left there, from `source`.
 void SetProgramLeft(QWidget* window, std::span<const ConfiguredKey> keys, BlockTracker* tracker, std::size_t count,
-                Source source) {
+                    Source source) {
   for (std::size_t i = 0; i < count; ++i) {
     TrackedControl& c = tracker->controls[i];
     c.left = TrimmedText(window, keys[i].control);

@@ -77,7 +77,7 @@ struct BlockSequenceWindow {
   QList<qsizetype> pastedInto;     // those of them whose boxes take a paste
   // The keys typed into a box, at its end or over its text, empty for none this time; and what
   // the box shows once the program has reshaped the text that results (capitals, the cut to its
-  // size, a second comma refused).
+  // size).
   std::function<QString(qsizetype key, const QString& text, QRandomGenerator& random)> keys;
   std::function<QString(qsizetype key, const QString& typed)> shown = [](qsizetype, const QString& t) { return t; };
   std::function<void()> newAndSave;  // a new record made and saved, the program's writes told the model
@@ -121,11 +121,7 @@ class BlockSequence {
         static const char* const kHow[] = {"type", "paste", "mousepaste"};
         const QString how = QString::fromLatin1(kHow[window_.pastedInto.contains(key) ? random_.bounded(3) : 0]);
         const bool over = random_.bounded(3) == 0;
-        log_ << QStringLiteral("%1%2 %3 %4").arg(how, over ? QStringLiteral("over") : QString(), control(key), keys);
-        Control(w_, control(key))->setFocus();  // leaving a box may rewrite it
-        if (!check()) return false;
-        TypingStep(w_, log_.last());
-        model_.userLeaves(key, window_.shown(key, (over ? QString() : before) + keys));
+        if (!bring(key, before, how + (over ? QStringLiteral("over") : QString()), keys)) return false;
         // Half the time taken back at once.
         if (random_.bounded(2)) {
           if (!check()) return false;
@@ -189,12 +185,8 @@ class BlockSequence {
       static const char* const kHow[] = {"mousepaste", "mousepasteover", "drop"};
       const QString how = QString::fromLatin1(kHow[random_.bounded(3)]);
       if (!keys.isEmpty()) {
-        const QString step = QStringLiteral("%1 %2 %3").arg(how, control(key), keys);
-        log_ << step + QStringLiteral(", the close at once");
-        Control(w_, control(key))->setFocus();
-        if (!check()) return false;
-        if (!TypingStep(w_, step, false)) return fail(QStringLiteral("no ") + how);
-        model_.userLeaves(key, window_.shown(key, (how.endsWith(QLatin1String("over")) ? QString() : before) + keys));
+        if (!bring(key, before, how, keys, false)) return false;
+        log_.last() += QStringLiteral(", the close at once");
       }
     }
     // Nothing to write leaves the file alone: not even rewritten with the same bytes.
@@ -220,6 +212,18 @@ class BlockSequence {
       TypingStep(w_, step);
     }
     model_.userLeaves(key, text);
+  }
+
+  // The user brings `keys` into the box that showed `before`, the typing step's way ("type",
+  // "pasteover", "drop"...), and the model is told what the box then shows once reshaped. Without
+  // `settle`, what comes next comes in the same turn of the event loop.
+  bool bring(qsizetype key, const QString& before, const QString& how, const QString& keys, bool settle = true) {
+    log_ << QStringLiteral("%1 %2 %3").arg(how, control(key), keys);
+    Control(w_, control(key))->setFocus();  // leaving a box may rewrite it
+    if (!check()) return false;
+    if (!TypingStep(w_, log_.last(), settle)) return fail(QStringLiteral("no step ") + how);
+    model_.userLeaves(key, window_.shown(key, (how.endsWith(QLatin1String("over")) ? QString() : before) + keys));
+    return true;
   }
 
   bool fail(const QString& what) {
