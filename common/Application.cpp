@@ -3,11 +3,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QThread>
 #include <QTranslator>
 #include <QWidget>
 
+#include "common/FieldEvents.h"
+#include "common/FieldTable.h"
 #include "common/UiServices.h"
 
 const char* const kUnexpectedErrorText =
@@ -34,10 +37,35 @@ void ActivateOnInput(QObject* receiver, const QEvent* event) {
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;
   QApplication::setActiveWindow(window);
 }
+
+// A key, a click or a close can run a command: what the fields owe the user's typing is put
+// in first, so that the command reads each box as the program leaves it. A text brought in with
+// no key waits for the next turn of the event loop, and a busy program queues the click behind
+// it. A key other than Enter goes on typing into the field it reaches, whose own reshaping waits
+// for the key's release.
+void FinishTypingBefore(QObject* receiver, const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+      const bool typing = receiver->isWidgetType() && !IsEnterKey(static_cast<const QKeyEvent*>(event));
+      FinishAllTyping(typing ? static_cast<QWidget*>(receiver) : nullptr);
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Close:
+      FinishAllTyping();
+      break;
+    default:
+      break;
+  }
+}
 }  // namespace
 
 bool VelontraApplication::notify(QObject* receiver, QEvent* event) {
   try {
+    FinishTypingBefore(receiver, event);
     ActivateOnInput(receiver, event);
     return QApplication::notify(receiver, event);
   } catch (...) {

@@ -33,6 +33,7 @@ struct ProgramMove {
 
 // One control of the block in one window.
 struct TrackedControl {
+  const QWidget* box = nullptr;  // the control, whose exit rule rounds a figure
   QString shown;  // what the failed show left, trimmed
   // The text the program last left in the control, trimmed, and where it came from: the show, a
   // load, the clearing button, or a write of the program's own (a calculated "0", a figure
@@ -70,12 +71,18 @@ QString TrimmedText(const QWidget* window, const char* control) {
   return TrimText(FieldText(Control(window, QString::fromLatin1(control))));
 }
 
-// Whether two trimmed texts of a key's control say the same: for a figure, the same number in
-// any notation ("21" and "21,00", "0" and ","), which leaving the box would format alike.
-bool SameText(const ConfiguredKey& k, const QString& a, const QString& b) {
+// A figure's number as its box leaves it, rounded and cut as leaving the box does ("21,00001" is
+// 21); nothing for a text that reads as no number.
+std::optional<Decimal> FigureAsLeft(const TrackedControl& c, const QString& text) {
+  return TextToNumber(TextAsLeft(c.box, text));
+}
+
+// Whether two trimmed texts of a key's control say the same: the same text, or for a figure the
+// same number as its box leaves it, in any notation ("21" and "21,00", "0" and ",").
+bool SameTextOrFigure(const ConfiguredKey& k, const TrackedControl& c, const QString& a, const QString& b) {
   if (a == b) return true;
   if (!k.figure) return false;
-  const std::optional<Decimal> x = TextToNumber(a), y = TextToNumber(b);
+  const std::optional<Decimal> x = FigureAsLeft(c, a), y = FigureAsLeft(c, b);
   return x && y && *x == *y;
 }
 
@@ -83,7 +90,7 @@ bool SameText(const ConfiguredKey& k, const QString& a, const QString& b) {
 // user's pending change, it reshapes that change.
 void ProgramWrote(const ConfiguredKey& k, TrackedControl& c, const QString& before, const QString& after) {
   c.lastMove.reset();
-  if (!SameText(k, TrimText(before), c.left)) return;
+  if (!SameTextOrFigure(k, c, TrimText(before), c.left)) return;
   c.lastMove = ProgramMove{before, after, c.left};
   c.left = TrimText(after);
 }
@@ -98,10 +105,10 @@ void UserEdited(TrackedControl& c, const QString& before, const QString& after) 
 
 // A record's value that stands for nothing: an empty text, or for a figure one that reads as
 // zero ("0", "0,00"). It never replaces what the file holds.
-bool Blank(const ConfiguredKey& k, const QString& text) {
+bool Blank(const ConfiguredKey& k, const TrackedControl& c, const QString& text) {
   if (text.isEmpty()) return true;
   if (!k.figure) return false;
-  const std::optional<Decimal> value = TextToNumber(text);
+  const std::optional<Decimal> value = FigureAsLeft(c, text);
   return value && value->isZero();
 }
 
@@ -109,10 +116,11 @@ bool Blank(const ConfiguredKey& k, const QString& text) {
 // with every reshaping owed to the user's typing done. A figure is judged by its value.
 bool IsWrittenAfterFailedRead(const ConfiguredKey& k, const TrackedControl& c, const QString& text) {
   // The user's change: written when it differs from what the show left, into a cleared box always.
-  if (!SameText(k, text, c.left)) return c.source == Source::Cleared || !SameText(k, text, c.shown);
+  if (!SameTextOrFigure(k, c, text, c.left))
+    return c.source == Source::Cleared || !SameTextOrFigure(k, c, text, c.shown);
   switch (c.source) {
     case Source::Shown: return false;
-    case Source::Loaded: return !Blank(k, text) && !SameText(k, text, c.shown);
+    case Source::Loaded: return !Blank(k, c, text) && !SameTextOrFigure(k, c, text, c.shown);
     case Source::Cleared: return true;
   }
   return false;
@@ -136,15 +144,18 @@ void ConfiguredControls::fill(QWidget* window) const {
   BlockTracker* tracker = BlockTracker::of(window, section_);
   if (!tracker) {
     tracker = new BlockTracker(window, section_, keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i)
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      QWidget* box = Control(window, QString::fromLatin1(keys_[i].control));
+      tracker->controls[i].box = box;
       WatchTextChanges(
-          Control(window, QString::fromLatin1(keys_[i].control)),
+          box,
           [tracker, i](const QString& before, const QString& after) {
             if (tracker->unread) UserEdited(tracker->controls[i], before, after);
           },
           [tracker, i, key = keys_[i]](const QString& before, const QString& after) {
             if (tracker->unread) ProgramWrote(key, tracker->controls[i], before, after);
           });
+    }
   }
   QStringList values;
   try {

@@ -35,8 +35,9 @@ class ConfiguredControls {
   // - the user's change: a text other than the one the program last left there, and other than
   //   what the show left. It is judged, and written, as the program leaves the user's keys once
   //   reshaped (capitals and the cut to the box, finished first when a text brought in with no
-  //   key still waits for them), and a figure by the number it reads as, in any notation: typing
-  //   taken back, or a key that the program takes out again, leaves no change. The program
+  //   key still waits for them), and a figure by the number it reads as once its box has
+  //   rounded it, in any notation: typing taken back, or a key that the program takes out
+  //   again, leaves no change. The program
   //   leaves a text at the show, at a load, with the clearing button, and of its own accord (a
   //   calculated "0", a figure reformatted) while the control shows what it last left;
   // - otherwise, a record's value loaded, copied or imported into the card, that is no blank and

@@ -20,11 +20,14 @@ class HookFilter : public QObject {
       case QEvent::KeyRelease:
         if (hooks_.keyUp) hooks_.keyUp(static_cast<QKeyEvent*>(event));
         break;
+      // A context menu or a list opened from the control takes the focus for a moment; the user
+      // has not left the control, and its exit rule would rewrite the text under the menu and
+      // drop the selection that a paste was to replace.
       case QEvent::FocusIn:
-        if (hooks_.enter) hooks_.enter();
+        if (hooks_.enter && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) hooks_.enter();
         break;
       case QEvent::FocusOut:
-        if (hooks_.exit) hooks_.exit();
+        if (hooks_.exit && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) hooks_.exit();
         break;
       default:
         break;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "common/Controls.h"
 #include "common/FieldEvents.h"
 #include "common/Forms.h"
+#include "common/NumberText.h"
 #include "common/TextRoutines.h"
 
 namespace {
@@ -69,20 +71,100 @@ void applyRule(QWidget* control, TypingRule rule) {
   if (ruled != text) SetFieldText(control, ruled);
 }
 
-// The reshaping a field owes the user's last edit: the typing rule and the cut, which a key's
-// release applies, or a zero timer after a text brought in with no key. A child of the field.
+// What a key's release makes of a field's text (the typing rule, then the cut) and what leaving
+// it makes of the text.
+struct Reshaping {
+  TypingRule rule;
+  int capacity;
+  bool listOnly;
+  // A box of one figure with one comma at most: a text brought in with no key that reads as no
+  // number is refused, as the keys that would make it are.
+  bool oneFigure;
+  ExitRule exit;  // in place of the cut, on leaving
+
+  // The rule where it runs on leaving too, then the exit rule or the cut; a list's entry is
+  // checked apart.
+  QString leaving(const QString& text) const {
+    const QString ruled = rule == TypingRule::TrimUpperAlsoOnExit ? ApplyTypingRule(rule, text) : text;
+    if (listOnly) return ruled;
+    return exit ? exit(ruled, capacity) : LeftChars(ruled, capacity);
+  }
+};
+
+// The reshapings owed now, in any window: every command settles them before it runs.
+QList<QPointer<QObject>>& owedNow() {
+  static QList<QPointer<QObject>> owed;
+  return owed;
+}
+
+// The reshaping a field owes the user's own text: from each edit of the user's (a key, a paste, a
+// cut, a drop, an undo) until the key's release in the field, the next turn of the event loop
+// after an edit with no key held, leaving the field or any command settles it. A text brought in
+// with no key (the context menu, a drop, the middle button) has no release to follow it, and is
+// reshaped a turn later since changing it within its own edit would confuse the signals that
+// follow; the commands of the window bar take no focus, so they settle it first themselves. A
+// text the program puts in (a load, the show, the clearing button, a calculation) drops it, so a
+// reshaping never reaches a text it was not owed to. A child of the field.
 class OwedReshaping : public QObject {
  public:
-  OwedReshaping(QWidget* control, std::function<void()> reshape) : QObject(control), reshape_(std::move(reshape)) {}
-  void owe() { owed_ = true; }
+  OwedReshaping(QWidget* control, QLineEdit* edit, Reshaping reshaping, std::shared_ptr<bool> keyHeld)
+      : QObject(control), control_(control), reshaping_(reshaping), keyHeld_(std::move(keyHeld)) {
+    if (!edit) return;
+    text_ = edit->text();
+    // An edit of the user's is announced as edited just before it is announced as changed;
+    // any other change is the program's.
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+      userEdit_ = true;
+      if (!owed_) {
+        owed_ = true;
+        beforeOwed_ = text_;
+        owedNow().append(this);
+      }
+      keyless_ = keyless_ || !*keyHeld_;
+      if (!*keyHeld_) QTimer::singleShot(0, this, [this] { settle(); });
+    });
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+      text_ = text;
+      if (!std::exchange(userEdit_, false)) drop();
+    });
+  }
+  ~OwedReshaping() override { owedNow().removeAll(this); }
+
+  const Reshaping& reshaping() const { return reshaping_; }
+
   void settle() {
-    if (!std::exchange(owed_, false)) return;
-    reshape_();
+    if (owed_) reshapeNow();
+  }
+  // The rule and the cut at once, owed or not, as every key's release in the field applies them.
+  void reshapeNow() {
+    const bool keyless = keyless_;
+    const QString before = beforeOwed_;
+    drop();
+    if (keyless && reshaping_.oneFigure && isNoNumber(FieldText(control_))) {
+      SetFieldText(control_, before);
+      return;
+    }
+    applyRule(control_, reshaping_.rule);
+    if (!reshaping_.listOnly) applyCut(control_, reshaping_.capacity);
   }
 
  private:
-  std::function<void()> reshape_;
+  static bool isNoNumber(const QString& text) {
+    return !TrimText(text).isEmpty() && ReadNumber(TrimText(text)).status == NumberStatus::NoNumber;
+  }
+  void drop() {
+    if (std::exchange(owed_, false)) owedNow().removeAll(this);
+    keyless_ = false;
+  }
+
+  QWidget* control_;
+  Reshaping reshaping_;
+  std::shared_ptr<bool> keyHeld_;
+  QString text_;        // the text as last announced
+  QString beforeOwed_;  // the text before the first edit still owed its reshaping
   bool owed_ = false;
+  bool keyless_ = false;  // an edit still owed came with no key held
+  bool userEdit_ = false;
 };
 }  // namespace
 
@@ -115,7 +197,11 @@ void WatchTextChanges(QWidget* control, TextChangeHandler byUser, TextChangeHand
     if (text == seen->text) return;
     const QString before = std::exchange(seen->text, text);
     byProgram(before, text);
-    if (!combo) return;
+    // Only the list's own move to an entry, which has taken that entry as current by now, may be
+    // a choice. Leaving the box, the list takes as chosen an entry that the text matches, such
+    // as a province the exit put in capitals: that announcement follows a write of the
+    // program's, and stays the program's.
+    if (!combo || combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != text) return;
     seen->beforeChoice = before;
     QTimer::singleShot(0, control, [seen] { seen->beforeChoice.reset(); });
   };
@@ -191,15 +277,11 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   if (!glowName.isEmpty()) AttachGlow(control, glowName, Colors::gold());
   const bool listOnly = keys == KeyFilter::ListOnly;
   if (listOnly) makeListOnly(control);
-  FieldHooks hooks;
-  // What a key's release makes of the text: the rule, then the cut. Owed from each edit of the
-  // user's until it has run.
-  auto* owed = new OwedReshaping(control, [control, capacity, rule, listOnly] {
-    applyRule(control, rule);
-    if (!listOnly) applyCut(control, capacity);
-  });
   // Between a key's press and its release in the field, whose release rules the text.
   auto keyHeld = std::make_shared<bool>(false);
+  auto* owed = new OwedReshaping(control, editorOf(control),
+                                 {rule, capacity, listOnly, keys == KeyFilter::DigitsOneComma, exit}, keyHeld);
+  FieldHooks hooks;
   hooks.keyDown = [control, next, keys, emptyAbove, windowTakesTab, keyHeld](QKeyEvent* e) {
     *keyHeld = true;
     if (IsEnterKey(e)) {
@@ -218,45 +300,57 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
     }
     return swallowed;
   };
+  // A key's release in the field reshapes its text now, whatever the key.
   hooks.keyUp = [owed, keyHeld](QKeyEvent*) {
     *keyHeld = false;
-    owed->owe();
-    owed->settle();
+    owed->reshapeNow();
   };
-  // Leaving the field (Enter or Tab moved the focus, the release goes elsewhere) ends a key held.
-  hooks.exit = [control, capacity, rule, exit, listOnly, keyHeld] {
+  // Leaving the field (Enter or Tab moved the focus, the release goes elsewhere) ends a key held,
+  // and settles what the field still owes the user's text before the exit's own rule runs.
+  hooks.exit = [control, owed, keyHeld] {
     *keyHeld = false;
-    if (rule == TypingRule::TrimUpperAlsoOnExit) applyRule(control, rule);
-    if (listOnly) {
+    owed->settle();
+    const Reshaping& r = owed->reshaping();
+    if (r.listOnly) {
+      if (r.rule == TypingRule::TrimUpperAlsoOnExit) applyRule(control, r.rule);
       keepListEntry(control);
       return;
     }
-    if (exit) {
-      const QString text = FieldText(control);
-      const QString result = exit(text, capacity);
-      if (result != text) SetFieldText(control, result);
-      return;
-    }
-    applyCut(control, capacity);
+    const QString text = FieldText(control);
+    const QString left = r.leaving(text);
+    if (left != text) SetFieldText(control, left);
   };
   AttachHooks(control, std::move(hooks));
-  // A text the user brings in with no key held (a paste or a cut from the context menu, a drop,
-  // the middle button's paste) is ruled and cut as a key's release would do, once the edit is
-  // over: no release follows it, and the window bar's commands leave the focus in the field, so
-  // that the close would find the text as brought, small letters and all. Until then the
-  // reshaping is owed, and FinishTyping settles it at once.
-  if (QLineEdit* e = editorOf(control))
-    QObject::connect(e, &QLineEdit::textEdited, control, [control, owed, keyHeld] {
-      owed->owe();
-      if (!*keyHeld) QTimer::singleShot(0, control, [owed] { owed->settle(); });
-    });
   // A box with an exit rule holds a figure: a click into it selects the figure to be replaced.
   if (exit || keys == KeyFilter::FigureDigits) SelectAllOnFirstClick(control);
 }
 
-void FinishTyping(QWidget* control) {
+namespace {
+OwedReshaping* owedReshapingOf(const QWidget* control) {
   for (QObject* child : control->children())
-    if (auto* owed = dynamic_cast<OwedReshaping*>(child)) owed->settle();
+    if (auto* owed = dynamic_cast<OwedReshaping*>(child)) return owed;
+  return nullptr;
+}
+}  // namespace
+
+void FinishTyping(QWidget* control) {
+  if (OwedReshaping* owed = owedReshapingOf(control)) owed->settle();
+}
+
+void FinishAllTyping(const QWidget* typingIn) {
+  // Settling takes each off the list, so the loop runs on a copy; a field freed meanwhile is gone.
+  const QList<QPointer<QObject>> owed = owedNow();
+  for (const QPointer<QObject>& o : owed) {
+    if (!o) continue;
+    const auto* field = static_cast<const QWidget*>(o->parent());
+    if (typingIn && (field == typingIn || field->isAncestorOf(typingIn))) continue;
+    static_cast<OwedReshaping*>(o.data())->settle();
+  }
+}
+
+QString TextAsLeft(const QWidget* control, const QString& text) {
+  const OwedReshaping* owed = owedReshapingOf(control);
+  return owed ? owed->reshaping().leaving(text) : text;
 }
 
 void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool windowTakesTab) {

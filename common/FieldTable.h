@@ -21,7 +21,8 @@ enum class KeyFilter {
   FigureDigits,
   DigitsComma,  // the same plus the decimal comma
   // The same, but a comma only where the text holds none yet (outside the selection it
-  // replaces): a second comma would leave a text that is no number.
+  // replaces): a second comma would leave a text that is no number. A text pasted or dropped
+  // that leaves one is refused: the box goes back to what it showed before.
   DigitsOneComma,
   // A drop-down list whose value comes from its entries: no typed character (Backspace, Delete,
   // Left and Right only), no pasted or dropped text, no cut; on leaving, a text that is not one
@@ -84,8 +85,17 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
                           TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0, bool windowTakesTab = false);
 // Applies at once what a key's release would still make of the field's text after the user's
 // last edit (the typing rule and the cut), which after a text brought in with no key waits for
-// the event loop's next turn; nothing when no edit is owed that. For work that reads the field
-// in the same turn, such as a window's close.
+// the event loop's next turn; nothing when no edit of the user's is owed that: a text the program
+// put in since is never reshaped. For work that reads the field in the same turn, such as a
+// window's close.
 void FinishTyping(QWidget* control);
+// The same for every field of every window but `typingIn`, the field a key goes on typing into
+// (its release reshapes it; a digit held down goes on until then): the application runs it
+// before each key, click and close reaches a window, so that every command reads each box as the
+// program leaves it.
+void FinishAllTyping(const QWidget* typingIn = nullptr);
+// What leaving the field would make of `text`: its typing rule where it runs on leaving, then its
+// exit rule (a figure rounded) or the cut; a control with no field behaviour keeps the text.
+QString TextAsLeft(const QWidget* control, const QString& text);
 // Tab and Shift+Tab.
 bool IsTabKey(int key);

@@ -253,7 +253,7 @@ struct DocumentTables {
           const char* cell = keep(c.stem + nn);
           const char* next = keep(c.next + nn);
           if (c.exit)
-            rowNumbers.push_back({cell, c.capacity, next, c.exit, true, KeyFilter::DigitsOneComma});
+            rowNumbers.push_back({cell, c.capacity, next, c.exit, true});
           else
             rowTexts.push_back({cell, c.capacity, next});
         }

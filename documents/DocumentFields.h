@@ -16,8 +16,10 @@ struct NumericFieldDesign {
   const char* next;  // where Enter moves the focus
   ExitRule exit;
   bool emptiesRowAmount = false;  // also the amount label of the cell's row (txtImportoNN)
-  // The rows' cells take a comma only where their text holds none.
-  KeyFilter keys = KeyFilter::DigitsComma;
+  // A comma only where the text holds none: a second one would leave no number, which leaving
+  // the box would empty, a rate into 0 %. A text pasted or dropped that reads as no number is
+  // refused for the same reason.
+  KeyFilter keys = KeyFilter::DigitsOneComma;
 };
 
 void ApplyNumericFields(QWidget* window, std::span<const NumericFieldDesign> fields, bool windowTakesTab);

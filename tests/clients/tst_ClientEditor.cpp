@@ -12,12 +12,11 @@
 #include "common/FieldTable.h"
 #include "common/FileFaults.h"
 #include "tests/clients/ClientFixtures.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
 namespace {
-const QString kAccess = QString::fromUtf8(kAccessFailureText);
-const QString kEmpty = QString::fromUtf8(kEmptyArchiveText);
 constexpr int kSize = 2935;
 
 // A client record built byte by byte from the file format, independent of the program's tables.
@@ -130,6 +129,39 @@ class ClientEditor : public QObject {
                                              {1408, "S\xEC"},
                                              {2433, "Contratto"}});
     QCOMPARE(env->readFile("Clienti.pro"), expected);
+  }
+
+  // A text pasted from the context menu or dropped, then Save before the event loop has turned,
+  // as when a busy program queues the click: the record holds the text as the box shows it a
+  // moment later, in capitals and cut to its field.
+  void saveInTheSameTurnAsAPasteStoresItReshaped_data() {
+    QTest::addColumn<QString>("bring");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");
+    for (const char* bring : {"mousepasteover", "drop"}) {
+      QTest::addRow("%s, the province", bring) << bring << "txtProv" << 296 << "mi" << QByteArray("MI");
+      QTest::addRow("%s, the fiscal code", bring)
+          << bring << "txtCodFisc" << 550 << "rssmra80a01h501uxyz" << QByteArray("RSSMRA80A01H501U");
+      QTest::addRow("%s, the IBAN", bring) << bring << "txtIban" << 641 << "it60x0542811101000000123456789"
+                                           << QByteArray("IT60X0542811101000000123456");
+    }
+  }
+  void saveInTheSameTurnAsAPasteStoresItReshaped() {
+    QFETCH(QString, bring);
+    QFETCH(QString, box);
+    QFETCH(int, offset);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    type("txtCognome", "Rossi");
+    type("txtNome", "Mario");
+    QVERIFY(TypingStep(frmAnagrafica, QString("%1 %2 %3").arg(bring, box, text), false));
+    click("cmdSalva");
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
+    const QByteArray record = stored(1);
+    QCOMPARE(record.mid(offset + 1, quint8(record[offset])), expected);
+    QCOMPARE(FieldText(frmAnagrafica->control(box)), QString::fromLatin1(expected));
   }
 
   // Every field at its offset: each control filled one character past its capacity with a

@@ -125,18 +125,20 @@ struct UnreadCompanyCard {
   }
   // Runs the steps of a scripted case: "new" (a new document), "is <box> <text>" (what the box
   // shows), a typing step, or a command clicked. With `settle` false, a text brought in with the
-  // mouse is followed by the next step in the same turn of the event loop.
-  void runSteps(const QStringList& steps, bool settle = true) {
+  // mouse is followed by the next step in the same turn of the event loop. False, with the
+  // failure recorded, at the first "is" that does not hold: the caller ends the test there.
+  [[nodiscard]] bool runSteps(const QStringList& steps, bool settle = true) {
     for (const QString& step : steps) {
       if (step == "new") {
         newDocument();
       } else if (step.startsWith("is ")) {
-        const QStringList words = step.split(' ');
-        QCOMPARE(TextOf(Control(w, words[1])), step.section(' ', 2));
+        const QString box = step.section(' ', 1, 1), shows = TextOf(Control(w, box)), expected = step.section(' ', 2);
+        if (!QTest::qCompare(shows, expected, qPrintable(box), "expected", __FILE__, __LINE__)) return false;
       } else if (!TypingStep(w, step, settle)) {
         ClickCommand(w, step);
       }
     }
+    return true;
   }
   void typeInto(const QString& box, const QString& keys) {
     QWidget* field = Control(w, box);

@@ -15,18 +15,33 @@
 class UnreadCompany : public QObject, UnreadCompanyCard {
   Q_OBJECT
 
+  // What a company box shows once the program has reshaped a text typed into it: the province
+  // in capitals, two letters; the VAT number cut to eleven digits; the fiscal code and the IBAN in
+  // capitals, cut to their boxes.
+  static QString ShownCompanyText(qsizetype key, const QString& typed) {
+    const QString control = kModelCompany[key].control;
+    if (control == "txtProvDitta") return typed.toUpper().left(2);
+    if (control == "txtIvaDitta") return typed.left(11);
+    if (control == "txtCodFiscDitta") return typed.toUpper().left(16);
+    return control == "txtIban" ? typed.toUpper().left(50) : typed;
+  }
+
   // The editor on 2014 as the model sees it: typing and pasting into the name, the town and the
   // capitals of the province (two letters), the fiscal code and the IBAN, typing into the VAT
   // number (eleven digits) and the rate (figures, kept short, in several notations), the
   // calculation's "0" in an empty rate.
-  void runSequence(quint32 seed) {
+  // Returns the model as the close left it, and the keys whose boxes the closing Tab moved from
+  // or into.
+  std::pair<ConfiguredBlockModel, QList<qsizetype>> runSequence(quint32 seed, SequenceEnd end) {
     ConfiguredBlockModel model(kModelCompany, kFileCompany);
     const qsizetype rate = model.indexOf("txtPercIva"), iban = model.indexOf("txtIban");
     const qsizetype province = model.indexOf("txtProvDitta"), vat = model.indexOf("txtIvaDitta"),
                     fiscalCode = model.indexOf("txtCodFiscDitta");
     QStringList climaNord(kModelCompany.size()), termo = kFileCompany, none(kModelCompany.size());
     climaNord[0] = "Clima Nord", climaNord[3] = "Forli", climaNord[9] = "60 gg", climaNord[rate] = "10";
-    termo[rate] = "22";
+    // Texts the program would reshape if anything made it: a province in small letters, a VAT
+    // number longer than its box.
+    termo[rate] = "22", termo[province] = "fc", termo[vat] = "IT01234567890";
     none[rate] = "0";
     env->writeFile(Archive(), DocumentWithCompany("1", none) + DocumentWithCompany("2", climaNord) +
                                   DocumentWithCompany("3", termo));
@@ -44,18 +59,14 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
           if (key == vat) return QStringList{"5", "12"}[random.bounded(2)];
           if (key == province) return QStringList{"f", "ra", "x"}[random.bounded(3)];
           if (key != rate) return QStringList{"x", "ab"}[random.bounded(2)];
-          // A second comma would make no number, which leaving the box empties.
+          // The box refuses a second comma.
           static const QStringList kFigures{"5", "22", "0", "21,00", "0,00", ",", "5,0", ",00"};
           const qsizetype choices = text.contains(',') ? 3 : kFigures.size();
           return text.size() > 5 ? QString() : kFigures[random.bounded(int(choices))];
         },
-        .shown = [=](qsizetype key, const QString& typed) {
-          if (key == province) return typed.toUpper().left(2);
-          if (key == vat) return typed.left(11);
-          return key == iban || key == fiscalCode ? typed.toUpper().left(key == iban ? 50 : 16) : typed;
-        },
-        .newAndSave = [this, calculated] {
-          newDocument();
+        .shown = ShownCompanyText,
+        .newRecord = [this] { newDocument(); },
+        .save = [this, calculated] {
           ClickCommand(w, "cmdSalva");
           calculated();
         },
@@ -66,7 +77,9 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
           calculated();
         },
     };
-    BlockSequence(seed, *env, model, window).run({none, climaNord, termo});
+    BlockSequence sequence(seed, *env, model, window);
+    sequence.run({none, climaNord, termo}, end);
+    return {model, sequence.movedByTab()};
   }
 
  private slots:
@@ -345,7 +358,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
     env->writeFile(Archive(), DocumentBytes({{"txtNumFatt", "3"}, {"txtCliente", "Gialli"}, {"txtPercIva", "0"}}) +
                                   DocumentOfClimaNord("7", "01/02/2014"));
     openUnread(earlier);
-    runSteps(steps);
+    if (!runSteps(steps)) return;
     ClickCommand(w, "cmdEsci");
     QCOMPARE(env->readFile("Velontra.ini"), written);
     for (const auto& m : env->ui.messages) QVERIFY2(m.kind == MessageKind::Information, qPrintable(m.text));
@@ -360,10 +373,20 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
   // write a key. One kind: the block is the same in all.
   void randomSequencesLeaveWhatTheModelGives() {
     if (CurrentKind().extension != QLatin1String(".pre")) QSKIP("one kind is enough");
+    const auto leaves = [](qsizetype key, const QString& text) {
+      return TextAsLeft(Control(DocumentEditorWindow(), kModelCompany[key].control), text);
+    };
     for (quint32 seed = 1; seed <= 200 && !QTest::currentTestFailed(); ++seed) {
-      // Each sequence starts from empty boxes, as the first show finds them.
-      for (const auto& k : kModelCompany) SetTextOf(Control(DocumentEditorWindow(), k.control), QString());
-      runSequence(seed);
+      // Each sequence starts from empty boxes, as the first show finds them. The same sequence
+      // closed at once and after Tab and a turn of the event loop leaves the same file.
+      std::optional<std::pair<ConfiguredBlockModel, QList<qsizetype>>> ends[2];
+      for (const SequenceEnd end : {SequenceEnd::CloseAtOnce, SequenceEnd::TabFirst}) {
+        for (const auto& k : kModelCompany) SetTextOf(Control(DocumentEditorWindow(), k.control), QString());
+        ends[int(end)] = runSequence(seed, end);
+        if (QTest::currentTestFailed()) return;
+      }
+      if (!SameFileEitherEnd(ends[0]->first, ends[1]->first, ends[1]->second, leaves, ShownCompanyText))
+        QFAIL(qPrintable(QString("seed %1").arg(seed)));
     }
   }
 

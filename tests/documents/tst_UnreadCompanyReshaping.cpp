@@ -104,7 +104,7 @@ class UnreadCompanyReshaping : public QObject, UnreadCompanyCard {
       openUnread(meanwhile);
     else
       openUnread(QByteArray(), meanwhile);
-    runSteps(steps);
+    if (!runSteps(steps)) return;
     QCOMPARE(QApplication::focusWidget(), Control(w, "txtPercIva"));
     QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), written == meanwhile ? 0 : 1);
     QCOMPARE(env->readFile("Velontra.ini"), written);
@@ -132,7 +132,7 @@ class UnreadCompanyReshaping : public QObject, UnreadCompanyCard {
   void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose() {
     QFETCH(bool, unread);
     QFETCH(QStringList, steps);
-    QFETCH(QString, close);
+    QFETCH(ClosedBy, close);
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, written);
     if (unread) {
@@ -141,7 +141,7 @@ class UnreadCompanyReshaping : public QObject, UnreadCompanyCard {
       env->writeFile("Velontra.ini", kLetteredCode);
       w = OpenDocuments();
     }
-    runSteps(steps, false);
+    if (!runSteps(steps, false)) return;
     QCOMPARE(RewritesOfClose(w, close), written == meanwhile ? 0 : 1);
     QCOMPARE(env->readFile("Velontra.ini"), written);
     QVERIFY(env->ui.messages.isEmpty());

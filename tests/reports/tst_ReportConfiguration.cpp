@@ -40,6 +40,12 @@ QByteArray IniWithFirm(const QStringList& firm) {
   for (int i : kFileOrder) ini += kFirmKeys[i].name.toLatin1() + '=' + firm[i].toLatin1() + "\r\n";
   return ini + "[Numerazione Allegati II]\r\nInizio=7\r\n";
 }
+// What a firm box shows once the program has reshaped a text typed into it: the province in
+// capitals, every text cut to its box.
+QString ShownFirmText(qsizetype key, const QString& typed) {
+  static const int capacity[] = {120, 11, 50, 10, 50, 2};
+  return (key == 5 ? typed.toUpper() : typed).left(capacity[key]);
+}
 QStringList FirmOf(const QList<QPair<QString, QString>>& report) {
   QStringList firm(kFirmKeys.size());
   for (const auto& [control, value] : report)
@@ -78,13 +84,18 @@ class ReportConfiguration : public QObject {
   // The editor of the first kind as the model sees it: typing into the name, the number (ten
   // characters) and the town, typing and pasting into the province (two letters, in capitals),
   // typing into the VAT number (eleven digits).
-  void runSequence(quint32 seed) {
+  // Returns the model as the close left it, and the keys whose boxes the closing Tab moved from
+  // or into.
+  std::pair<ConfiguredBlockModel, QList<qsizetype>> runSequence(quint32 seed, SequenceEnd end) {
     ConfiguredBlockModel model(kFirmKeys, {"Caldo Sud Srl", "01234567890", "Via Emilia", "12",
                                            QString::fromUtf8("Forlì"), "FC"});
-    QCOMPARE(IniWithFirm(model.file()), kIni);
+    if (IniWithFirm(model.file()) != kIni) qFatal("the model's file is not the test's");
     const ReportFileFormat& f = ReportFormat("AllegatoII");
+    // The last firm's province in small letters, as the program would never leave it.
+    QList<QPair<QString, QString>> smallProvince = kFirmNumbered14;
+    smallProvince.last().second = "fc";
     env->writeFile(ArchiveName(f), ReportRecordBytes(f, kNoFirm) + ReportRecordBytes(f, kOtherFirm) +
-                                       ReportRecordBytes(f, kFirmNumbered14));
+                                       ReportRecordBytes(f, smallProvince));
     const BlockSequenceWindow window{
         .open = [this] { return w = OpenReport(*env, "AllegatoII"); },
         .close = [this] { w->close(); },
@@ -96,18 +107,17 @@ class ReportConfiguration : public QObject {
           if (key == 5) return QStringList{"f", "ra", "x"}[random.bounded(3)];
           return QStringList{"x", "ab", "7"}[random.bounded(3)];
         },
-        .shown = [](qsizetype key, const QString& typed) {
-          static const int capacity[] = {120, 11, 50, 10, 50, 2};
-          return (key == 5 ? typed.toUpper() : typed).left(capacity[key]);
-        },
-        .newAndSave = [this] {
+        .shown = ShownFirmText,
+        .newRecord = [this] {
           ClickCommand(w, "cmdNuovo");
           set("txtCognomeResp", "Bianchi");
-          ClickCommand(w, "cmdSalva");
         },
+        .save = [this] { ClickCommand(w, "cmdSalva"); },
         .cleared = kFirmKeys.size(),
     };
-    BlockSequence(seed, *env, model, window).run({FirmOf(kNoFirm), FirmOf(kOtherFirm), FirmOf(kFirmNumbered14)});
+    BlockSequence sequence(seed, *env, model, window);
+    sequence.run({FirmOf(kNoFirm), FirmOf(kOtherFirm), FirmOf(smallProvince)}, end);
+    return {model, sequence.movedByTab()};
   }
 
  private slots:
@@ -388,7 +398,7 @@ class ReportConfiguration : public QObject {
   void aTextBroughtWithNoKeyIsReshapedForAnImmediateClose() {
     QFETCH(bool, unread);
     QFETCH(QStringList, steps);
-    QFETCH(QString, close);
+    QFETCH(ClosedBy, close);
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, written);
     if (unread) {
@@ -404,6 +414,116 @@ class ReportConfiguration : public QObject {
     QVERIFY(env->ui.messages.isEmpty());
   }
 
+  // A key pressed in the province and let go only once Tab, Return or a click has moved the
+  // focus on: its release reaches another box. A report loaded next with its firm's province in
+  // small letters is shown as it stands, and the close writes that firm exactly as the card
+  // shows it, after a show that read the file and after one that could not.
+  void aKeyReleasedElsewhereLeavesTheLoadedRecordAlone_data() {
+    QTest::addColumn<bool>("unread");
+    QTest::addColumn<MoveOn>("moveOn");
+    const QPair<MoveOn, const char*> moves[] = {
+        {MoveOn::Tab, "Tab"}, {MoveOn::Return, "Return"}, {MoveOn::Click, "a click into the name"}};
+    for (const bool unread : {false, true})
+      for (const auto& [move, name] : moves)
+        QTest::newRow(qPrintable(QString("%1, released after %2").arg(unread ? "unread" : "read", name))) << unread << move;
+  }
+  void aKeyReleasedElsewhereLeavesTheLoadedRecordAlone() {
+    QFETCH(bool, unread);
+    QFETCH(MoveOn, moveOn);
+    const QList<QPair<QString, QString>> report{{"txtCognomeResp", "Rossi"}, {"txtRagioneMan", "Altra"},
+                                                {"txtIvaMan", "98765432101"}, {"txtIndirizzoMan", "Via Po"},
+                                                {"txtNumMan", "3"},           {"txtComuneMan", "Bologna"},
+                                                {"txtProvMan", "bo"}};
+    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    env->writeFile(ArchiveName(f), ReportRecordBytes(f, report));
+    if (unread) {
+      openUnread(QByteArray());
+    } else {
+      env->writeFile("Velontra.ini", kIni);
+      w = OpenReport(*env, "AllegatoII");
+    }
+    QWidget* province = Control(w, "txtProvMan");
+    province->setFocus();
+    QWidget* focus = ReleaseElsewhere(province, 'x', moveOn, Control(w, "txtRagioneMan"));
+    QVERIFY(focus && focus != province && !province->isAncestorOf(focus));
+    ClickCommand(w, "cmdPrimo");
+    QCOMPARE(text("txtProvMan"), QString("bo"));
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), IniWithFirm(FirmOf(report)));
+  }
+
+  // A province pasted from the context menu or dropped in small letters, then Save before the
+  // event loop has turned, as when a busy program queues the click: the report holds it in
+  // capitals.
+  void saveInTheSameTurnAsAPasteStoresItReshaped_data() {
+    QTest::addColumn<QString>("bring");
+    QTest::newRow("pasted") << "mousepasteover";
+    QTest::newRow("dropped") << "drop";
+  }
+  void saveInTheSameTurnAsAPasteStoresItReshaped() {
+    QFETCH(QString, bring);
+    env->writeFile("Velontra.ini", kIni);
+    w = OpenReport(*env, "AllegatoII");
+    ClickCommand(w, "cmdNuovo");
+    set("txtCognomeResp", "Bianchi");
+    set("txtProvMan", QString());
+    QVERIFY(TypingStep(w, bring + " txtProvMan bo", false));
+    ClickCommand(w, "cmdSalva");
+    QCOMPARE(env->ui.lastText(), kInserted);
+    const ReportFileFormat& f = ReportFormat("AllegatoII");
+    QList<QPair<QString, QString>> stored;
+    for (const auto& [name, at] : f.fields)
+      if (name == "txtProvMan") stored.append({name, QString::fromLatin1(env->readFile(ArchiveName(f)).mid(at + 1, 2))});
+    QCOMPARE(stored, (QList<QPair<QString, QString>>{{"txtProvMan", "BO"}}));
+    QCOMPARE(text("txtProvMan"), QString("BO"));
+  }
+
+  // Nothing owed, nothing changed: a name longer than its box, a province in small letters and
+  // a VAT number longer than its box, read at the show and left alone, come back byte for byte.
+  void textsLeftAloneComeBackByteForByte() {
+    const QByteArray file = QByteArray(kIni)
+                                .replace("Caldo Sud Srl", QByteArray(130, 'C'))
+                                .replace("Provincia=FC", "Provincia=fc")
+                                .replace("Partita Iva=01234567890", "Partita Iva=IT01234567890");
+    env->writeFile("Velontra.ini", file);
+    w = OpenReport(*env, "AllegatoII");
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), file);
+  }
+
+  // A province kept in small letters, read by an earlier show; the read then fails. A click into
+  // the province and a click out of it, with no key, is no change: the close writes nothing and
+  // leaves the file alone, another window's province included, in every type.
+  void aVisitWithTheMouseWritesNothing_data() {
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QByteArray>("meanwhile");
+    const QByteArray small = QByteArray(kIni).replace("Provincia=FC", "Provincia=to");
+    for (const QString& marker : ReportMarkers()) {
+      TypeRow(marker, "another window's province") << QByteArray(kIni).replace("Provincia=FC", "Provincia=RA");
+      TypeRow(marker, "no other window") << small;
+    }
+  }
+  void aVisitWithTheMouseWritesNothing() {
+    QFETCH(QString, marker);
+    QFETCH(QByteArray, meanwhile);
+    env->writeFile("Velontra.ini", QByteArray(kIni).replace("Provincia=FC", "Provincia=to"));
+    w = OpenReport(*env, marker);
+    ClickCommand(w, "cmdEsci");
+    env->writeFile("Velontra.ini", meanwhile);
+    FileFaults::fail("Velontra.ini", FileOp::Read, 1);
+    w = OpenReport(*env, marker);
+    QCOMPARE(env->ui.messages.size(), 1);
+    QCOMPARE(text("txtProvMan"), QString("to"));
+    QWidget* province = Control(w, "txtProvMan");
+    auto* combo = qobject_cast<QComboBox*>(province);
+    QTest::mouseClick(combo ? combo->lineEdit() : province, Qt::LeftButton);
+    QVERIFY(province->hasFocus());
+    QTest::mouseClick(Control(w, "txtRagioneMan"), Qt::LeftButton);
+    QVERIFY(Control(w, "txtRagioneMan")->hasFocus());
+    QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), 0);
+    QCOMPARE(env->readFile("Velontra.ini"), meanwhile);
+  }
+
   // Random sequences of typing and pasting, keys the program reshapes, changes taken back at once
   // or later, boxes the program filled erased, Tab, the arrows to reports with and without a
   // firm, new reports saved, the clearing button and another window writing a key meanwhile, with
@@ -411,10 +531,20 @@ class ReportConfiguration : public QObject {
   // paste or drop with the mouse: the close leaves the file the model gives, byte for byte, and
   // rewrites it only to write a key.
   void randomSequencesLeaveWhatTheModelGives() {
+    const auto leaves = [](qsizetype key, const QString& text) {
+      return TextAsLeft(Control(ReportWindow("AllegatoII"), kFirmKeys[key].control), text);
+    };
     for (quint32 seed = 1; seed <= 200 && !QTest::currentTestFailed(); ++seed) {
-      // Each sequence starts from empty boxes, as the first show finds them.
-      for (const auto& k : kFirmKeys) SetTextOf(Control(ReportWindow("AllegatoII"), k.control), QString());
-      runSequence(seed);
+      // Each sequence starts from empty boxes, as the first show finds them. The same sequence
+      // closed at once and after Tab and a turn of the event loop leaves the same file.
+      std::optional<std::pair<ConfiguredBlockModel, QList<qsizetype>>> ends[2];
+      for (const SequenceEnd end : {SequenceEnd::CloseAtOnce, SequenceEnd::TabFirst}) {
+        for (const auto& k : kFirmKeys) SetTextOf(Control(ReportWindow("AllegatoII"), k.control), QString());
+        ends[int(end)] = runSequence(seed, end);
+        if (QTest::currentTestFailed()) return;
+      }
+      if (!SameFileEitherEnd(ends[0]->first, ends[1]->first, ends[1]->second, leaves, ShownFirmText))
+        QFAIL(qPrintable(QString("seed %1").arg(seed)));
     }
   }
 

@@ -142,6 +142,29 @@ inline bool TypingStep(QWidget* window, const QString& step, bool settle = true)
   return true;
 }
 
+// How the focus moves on while a key is still down.
+enum class MoveOn { Tab, Return, Click };
+Q_DECLARE_METATYPE(MoveOn)
+
+// Presses `key` in `box` and lets it go only once Tab, Return or a click into `clicked` has moved
+// the focus on, as a fast typist rolls the keys: every release reaches the box the focus went
+// to, which is returned.
+inline QWidget* ReleaseElsewhere(QWidget* box, char key, MoveOn move, QWidget* clicked = nullptr) {
+  QTest::keyPress(box, key);
+  const Qt::Key moveKey = move == MoveOn::Tab ? Qt::Key_Tab : Qt::Key_Return;
+  if (move == MoveOn::Click) {
+    auto* combo = qobject_cast<QComboBox*>(clicked);
+    QTest::mouseClick(combo ? combo->lineEdit() : clicked, Qt::LeftButton);
+  } else {
+    QTest::keyPress(box, moveKey);
+  }
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* at = focus ? focus : box->window();
+  QTest::keyRelease(at, key);
+  if (move != MoveOn::Click) QTest::keyRelease(at, moveKey);
+  return focus;
+}
+
 // The steps that bring a box from `from` to `to` at the end of its text: Backspace back to what
 // the two share, then the rest of `to` typed.
 inline QStringList RetypingSteps(const QString& box, const QString& from, const QString& to) {
