@@ -235,9 +235,9 @@ class CompanyBoxesAsLeft : public QObject, UnreadCompanyCard {
     QFETCH(QByteArray, meanwhile);
     openUnread(meanwhile, WithIniLine(kConfiguration, "Provincia=to"));
     QCOMPARE(TextOf(Control(w, "txtProvDitta")), QString("to"));
-    QTest::mouseClick(Control<QComboBox>(w, "txtProvDitta")->lineEdit(), Qt::LeftButton);
+    ClickInto(Control(w, "txtProvDitta"));
     QVERIFY(Control(w, "txtProvDitta")->hasFocus());
-    QTest::mouseClick(Control(w, "txtDitta"), Qt::LeftButton);
+    ClickInto(Control(w, "txtDitta"));
     QVERIFY(Control(w, "txtDitta")->hasFocus());
     QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), 0);
     QCOMPARE(env->readFile("Velontra.ini"), meanwhile);

@@ -515,10 +515,9 @@ class ReportConfiguration : public QObject {
     QCOMPARE(env->ui.messages.size(), 1);
     QCOMPARE(text("txtProvMan"), QString("to"));
     QWidget* province = Control(w, "txtProvMan");
-    auto* combo = qobject_cast<QComboBox*>(province);
-    QTest::mouseClick(combo ? combo->lineEdit() : province, Qt::LeftButton);
+    ClickInto(province);
     QVERIFY(province->hasFocus());
-    QTest::mouseClick(Control(w, "txtRagioneMan"), Qt::LeftButton);
+    ClickInto(Control(w, "txtRagioneMan"));
     QVERIFY(Control(w, "txtRagioneMan")->hasFocus());
     QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), 0);
     QCOMPARE(env->readFile("Velontra.ini"), meanwhile);

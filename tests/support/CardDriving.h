@@ -142,6 +142,12 @@ inline bool TypingStep(QWidget* window, const QString& step, bool settle = true)
   return true;
 }
 
+// A click into a box, into its text where it is a drop-down list.
+inline void ClickInto(QWidget* box) {
+  auto* combo = qobject_cast<QComboBox*>(box);
+  QTest::mouseClick(combo ? combo->lineEdit() : box, Qt::LeftButton);
+}
+
 // How the focus moves on while a key is still down.
 enum class MoveOn { Tab, Return, Click };
 Q_DECLARE_METATYPE(MoveOn)
@@ -152,12 +158,10 @@ Q_DECLARE_METATYPE(MoveOn)
 inline QWidget* ReleaseElsewhere(QWidget* box, char key, MoveOn move, QWidget* clicked = nullptr) {
   QTest::keyPress(box, key);
   const Qt::Key moveKey = move == MoveOn::Tab ? Qt::Key_Tab : Qt::Key_Return;
-  if (move == MoveOn::Click) {
-    auto* combo = qobject_cast<QComboBox*>(clicked);
-    QTest::mouseClick(combo ? combo->lineEdit() : clicked, Qt::LeftButton);
-  } else {
+  if (move == MoveOn::Click)
+    ClickInto(clicked);
+  else
     QTest::keyPress(box, moveKey);
-  }
   QWidget* focus = QApplication::focusWidget();
   QWidget* at = focus ? focus : box->window();
   QTest::keyRelease(at, key);

@@ -228,8 +228,8 @@ class BlockSequence {
         const qsizetype into = window_.typedInto[random_.bounded(int(window_.typedInto.size()))];
         const qsizetype out = window_.typedInto[random_.bounded(int(window_.typedInto.size()))];
         log_ << QStringLiteral("a click into %1, then into %2").arg(control(into), control(out));
-        clickInto(into);
-        clickInto(out);
+        ClickInto(Control(w_, control(into)));
+        ClickInto(Control(w_, control(out)));
       }
       if (!check()) return false;
     }
@@ -328,13 +328,6 @@ class BlockSequence {
     for (const QPointer<QWidget>& b : boxes)
       if (b && (b == box || box->isAncestorOf(b))) return true;
     return false;
-  }
-
-  // A click into the key's box, into its text where it is a drop-down list.
-  void clickInto(qsizetype key) {
-    QWidget* box = Control(w_, control(key));
-    auto* combo = qobject_cast<QComboBox*>(box);
-    QTest::mouseClick(combo ? combo->lineEdit() : box, Qt::LeftButton);
   }
 
   // A key pressed at the end of a box and let go only once Tab, Return or a click into another
