@@ -32,7 +32,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
   // calculation's "0" in an empty rate.
   // Returns the model as the close left it, and the keys whose boxes the closing Tab moved from
   // or into.
-  std::pair<ConfiguredBlockModel, QList<qsizetype>> runSequence(quint32 seed, SequenceEnd end) {
+  SequenceRun runSequence(quint32 seed, SequenceEnd end) {
     ConfiguredBlockModel model(kModelCompany, kFileCompany);
     const qsizetype rate = model.indexOf("txtPercIva"), iban = model.indexOf("txtIban");
     const qsizetype province = model.indexOf("txtProvDitta"), vat = model.indexOf("txtIvaDitta"),
@@ -373,20 +373,11 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
   // write a key. One kind: the block is the same in all.
   void randomSequencesLeaveWhatTheModelGives() {
     if (CurrentKind().extension != QLatin1String(".pre")) QSKIP("one kind is enough");
-    const auto leaves = [](qsizetype key, const QString& text) {
-      return TextAsLeft(Control(DocumentEditorWindow(), kModelCompany[key].control), text);
-    };
-    for (quint32 seed = 1; seed <= 200 && !QTest::currentTestFailed(); ++seed) {
-      // Each sequence starts from empty boxes, as the first show finds them. The same sequence
-      // closed at once and after Tab and a turn of the event loop leaves the same file.
-      std::optional<std::pair<ConfiguredBlockModel, QList<qsizetype>>> ends[2];
-      for (const SequenceEnd end : {SequenceEnd::CloseAtOnce, SequenceEnd::TabFirst}) {
-        for (const auto& k : kModelCompany) SetTextOf(Control(DocumentEditorWindow(), k.control), QString());
-        ends[int(end)] = runSequence(seed, end);
-        if (QTest::currentTestFailed()) return;
-      }
-      if (!SameFileEitherEnd(ends[0]->first, ends[1]->first, ends[1]->second, leaves, ShownCompanyText))
-        QFAIL(qPrintable(QString("seed %1").arg(seed)));
+    // The same sequence closed at once and after Tab and a turn of the event loop leaves the same
+    // file.
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+      const auto run = [this, seed](SequenceEnd end) { return runSequence(seed, end); };
+      if (!RunBothEnds(seed, DocumentEditorWindow(), kModelCompany, run, ShownCompanyText)) return;
     }
   }
 

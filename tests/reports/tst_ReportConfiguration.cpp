@@ -86,7 +86,7 @@ class ReportConfiguration : public QObject {
   // typing into the VAT number (eleven digits).
   // Returns the model as the close left it, and the keys whose boxes the closing Tab moved from
   // or into.
-  std::pair<ConfiguredBlockModel, QList<qsizetype>> runSequence(quint32 seed, SequenceEnd end) {
+  SequenceRun runSequence(quint32 seed, SequenceEnd end) {
     ConfiguredBlockModel model(kFirmKeys, {"Caldo Sud Srl", "01234567890", "Via Emilia", "12",
                                            QString::fromUtf8("Forlì"), "FC"});
     if (IniWithFirm(model.file()) != kIni) qFatal("the model's file is not the test's");
@@ -530,20 +530,11 @@ class ReportConfiguration : public QObject {
   // paste or drop with the mouse: the close leaves the file the model gives, byte for byte, and
   // rewrites it only to write a key.
   void randomSequencesLeaveWhatTheModelGives() {
-    const auto leaves = [](qsizetype key, const QString& text) {
-      return TextAsLeft(Control(ReportWindow("AllegatoII"), kFirmKeys[key].control), text);
-    };
-    for (quint32 seed = 1; seed <= 200 && !QTest::currentTestFailed(); ++seed) {
-      // Each sequence starts from empty boxes, as the first show finds them. The same sequence
-      // closed at once and after Tab and a turn of the event loop leaves the same file.
-      std::optional<std::pair<ConfiguredBlockModel, QList<qsizetype>>> ends[2];
-      for (const SequenceEnd end : {SequenceEnd::CloseAtOnce, SequenceEnd::TabFirst}) {
-        for (const auto& k : kFirmKeys) SetTextOf(Control(ReportWindow("AllegatoII"), k.control), QString());
-        ends[int(end)] = runSequence(seed, end);
-        if (QTest::currentTestFailed()) return;
-      }
-      if (!SameFileEitherEnd(ends[0]->first, ends[1]->first, ends[1]->second, leaves, ShownFirmText))
-        QFAIL(qPrintable(QString("seed %1").arg(seed)));
+    // The same sequence closed at once and after Tab and a turn of the event loop leaves the same
+    // file.
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+      const auto run = [this, seed](SequenceEnd end) { return runSequence(seed, end); };
+      if (!RunBothEnds(seed, ReportWindow("AllegatoII"), kFirmKeys, run, ShownFirmText)) return;
     }
   }
 

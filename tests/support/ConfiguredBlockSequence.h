@@ -388,3 +388,28 @@ inline bool SameFileEitherEnd(const ConfiguredBlockModel& atOnce, const Configur
   }
   return true;
 }
+
+// What a run of a sequence gives: the model as the close left it, and the keys whose boxes the
+// closing Tab moved from or into.
+using SequenceRun = std::pair<ConfiguredBlockModel, QList<qsizetype>>;
+
+// Runs one seed's sequence twice on the block of `window`, each time from empty boxes as the
+// first show finds them: closed at once, and after Tab and a turn of the event loop. Each run
+// must leave the file its model gives, and the two the same file (`SameFileEitherEnd`, `shown`
+// being what the release of a key makes of a box's text). False when anything failed.
+inline bool RunBothEnds(quint32 seed, QWidget* window, const QList<ConfiguredBlockModel::Key>& keys,
+                        const std::function<SequenceRun(SequenceEnd)>& run,
+                        const std::function<QString(qsizetype, const QString&)>& shown) {
+  const auto leaves = [window, &keys](qsizetype key, const QString& text) {
+    return TextAsLeft(Control(window, keys[key].control), text);
+  };
+  std::optional<SequenceRun> ends[2];
+  for (const SequenceEnd end : {SequenceEnd::CloseAtOnce, SequenceEnd::TabFirst}) {
+    for (const auto& k : keys) SetTextOf(Control(window, k.control), QString());
+    ends[int(end)] = run(end);
+    if (QTest::currentTestFailed()) return false;
+  }
+  if (SameFileEitherEnd(ends[0]->first, ends[1]->first, ends[1]->second, leaves, shown)) return true;
+  QTest::qFail(qPrintable(QStringLiteral("seed %1").arg(seed)), __FILE__, __LINE__);
+  return false;
+}
