@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 #include "common/FieldEvents.h"
 #include "common/FieldTable.h"
@@ -38,19 +39,26 @@ void ActivateOnInput(QObject* receiver, const QEvent* event) {
   QApplication::setActiveWindow(window);
 }
 
+// The widget a key goes to: the receiver, or the focus of the window a real key reaches first
+// (the window system hands a key to the top-level window, which passes it on to its focus).
+const QWidget* keyTarget(QObject* receiver) {
+  if (receiver->isWidgetType()) return static_cast<const QWidget*>(receiver);
+  if (auto* window = qobject_cast<QWindow*>(receiver)) return qobject_cast<const QWidget*>(window->focusObject());
+  return nullptr;
+}
+
 // A key, a click or a close can run a command: what the fields owe the user's typing is put
 // in first, so that the command reads each box as the program leaves it. A text brought in with
 // no key waits for the next turn of the event loop, and a busy program queues the click behind
-// it. A key other than Enter goes on typing into the field it reaches, whose own reshaping waits
-// for the key's release.
+// it. A key other than Enter goes on typing into the field it goes to, whether it reaches the
+// field or its window first: that field's reshaping waits for the key's own release, so a key
+// rolled over the one before it, or a digit held down, types as one pressed alone.
 void FinishTypingBefore(QObject* receiver, const QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::ShortcutOverride: {
-      const bool typing = receiver->isWidgetType() && !IsEnterKey(static_cast<const QKeyEvent*>(event));
-      FinishAllTyping(typing ? static_cast<QWidget*>(receiver) : nullptr);
+    case QEvent::ShortcutOverride:
+      FinishAllTyping(IsEnterKey(static_cast<const QKeyEvent*>(event)) ? nullptr : keyTarget(receiver));
       break;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -77,9 +78,10 @@ struct Reshaping {
   TypingRule rule;
   int capacity;
   bool listOnly;
-  // A box of one figure with one comma at most: a text brought in with no key that reads as no
-  // number is refused, as the keys that would make it are.
-  bool oneFigure;
+  // Set in a box that holds a figure: an edit that leaves a text this does not read as one is
+  // refused, and the box goes back to its text before the edit. Keys cannot make such a text
+  // (the key filter sees to that), but a paste, a drop or the middle button can.
+  NumberCheck refusesNoNumber;
   ExitRule exit;  // in place of the cut, on leaving
 
   // The rule where it runs on leaving too, then the exit rule or the cut; a list's entry is
@@ -91,9 +93,10 @@ struct Reshaping {
   }
 };
 
+class OwedReshaping;
 // The reshapings owed now, in any window: every command settles them before it runs.
-QList<QPointer<QObject>>& owedNow() {
-  static QList<QPointer<QObject>> owed;
+QList<QPointer<OwedReshaping>>& owedNow() {
+  static QList<QPointer<OwedReshaping>> owed;
   return owed;
 }
 
@@ -102,13 +105,16 @@ QList<QPointer<QObject>>& owedNow() {
 // after an edit with no key held, leaving the field or any command settles it. A text brought in
 // with no key (the context menu, a drop, the middle button) has no release to follow it, and is
 // reshaped a turn later since changing it within its own edit would confuse the signals that
-// follow; the commands of the window bar take no focus, so they settle it first themselves. A
-// text the program puts in (a load, the show, the clearing button, a calculation) drops it, so a
-// reshaping never reaches a text it was not owed to. A child of the field.
+// follow; the application settles every owed reshaping before any key, click or close reaches a
+// window, so a command in the same turn reads the box reshaped. A text the program puts in (a
+// load, the show, the clearing button, a calculation) drops it, so a reshaping never reaches a
+// text it was not owed to. A child of the field, and a filter of its focus: a context menu or a
+// list that takes the focus takes the key's release with it.
 class OwedReshaping : public QObject {
  public:
   OwedReshaping(QWidget* control, QLineEdit* edit, Reshaping reshaping, std::shared_ptr<bool> keyHeld)
       : QObject(control), control_(control), reshaping_(reshaping), keyHeld_(std::move(keyHeld)) {
+    control->installEventFilter(this);
     if (!edit) return;
     text_ = edit->text();
     // An edit of the user's is announced as edited just before it is announced as changed;
@@ -120,7 +126,6 @@ class OwedReshaping : public QObject {
         beforeOwed_ = text_;
         owedNow().append(this);
       }
-      keyless_ = keyless_ || !*keyHeld_;
       if (!*keyHeld_) QTimer::singleShot(0, this, [this] { settle(); });
     });
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -132,15 +137,25 @@ class OwedReshaping : public QObject {
 
   const Reshaping& reshaping() const { return reshaping_; }
 
+  // Whatever takes the focus from the field, a popup included, ends a key held in it: the key's
+  // release goes elsewhere, so a text brought in afterwards comes with no key.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) *keyHeld_ = false;
+    return false;
+  }
+
   void settle() {
     if (owed_) reshapeNow();
   }
   // The rule and the cut at once, owed or not, as every key's release in the field applies them.
+  // An edit that left no number where there was one is taken back instead, whatever the keys:
+  // over a text that was no number already the user's edit stands, for the exit to judge.
   void reshapeNow() {
-    const bool keyless = keyless_;
+    const bool owed = owed_;
     const QString before = beforeOwed_;
     drop();
-    if (keyless && reshaping_.oneFigure && isNoNumber(FieldText(control_))) {
+    const NumberCheck isNumber = reshaping_.refusesNoNumber;
+    if (owed && isNumber && !isNumber(FieldText(control_)) && isNumber(before)) {
       SetFieldText(control_, before);
       return;
     }
@@ -149,12 +164,8 @@ class OwedReshaping : public QObject {
   }
 
  private:
-  static bool isNoNumber(const QString& text) {
-    return !TrimText(text).isEmpty() && ReadNumber(TrimText(text)).status == NumberStatus::NoNumber;
-  }
   void drop() {
     if (std::exchange(owed_, false)) owedNow().removeAll(this);
-    keyless_ = false;
   }
 
   QWidget* control_;
@@ -163,7 +174,6 @@ class OwedReshaping : public QObject {
   QString text_;        // the text as last announced
   QString beforeOwed_;  // the text before the first edit still owed its reshaping
   bool owed_ = false;
-  bool keyless_ = false;  // an edit still owed came with no key held
   bool userEdit_ = false;
 };
 }  // namespace
@@ -237,7 +247,7 @@ bool KeyPassesFilter(KeyFilter filter, int key, const QString& text) {
   if (filter == KeyFilter::ListOnly || text.size() != 1) return false;
   const QChar c = text[0];
   if (c >= u'0' && c <= u'9') return true;
-  return (filter == KeyFilter::DigitsComma || filter == KeyFilter::DigitsOneComma) && c == u',';
+  return filter == KeyFilter::DigitsOneComma && c == u',';
 }
 
 bool KeyEmptiesField(const QKeyEvent* e, const QString& text, int emptyAbove) {
@@ -279,8 +289,10 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   if (listOnly) makeListOnly(control);
   // Between a key's press and its release in the field, whose release rules the text.
   auto keyHeld = std::make_shared<bool>(false);
+  // A box with an exit rule or of one comma holds a figure, and refuses a text that is none.
+  const bool figure = exit || keys == KeyFilter::DigitsOneComma;
   auto* owed = new OwedReshaping(control, editorOf(control),
-                                 {rule, capacity, listOnly, keys == KeyFilter::DigitsOneComma, exit}, keyHeld);
+                                 {rule, capacity, listOnly, figure ? &ReadsAsNumber : nullptr, exit}, keyHeld);
   FieldHooks hooks;
   hooks.keyDown = [control, next, keys, emptyAbove, windowTakesTab, keyHeld](QKeyEvent* e) {
     *keyHeld = true;
@@ -305,10 +317,9 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
     *keyHeld = false;
     owed->reshapeNow();
   };
-  // Leaving the field (Enter or Tab moved the focus, the release goes elsewhere) ends a key held,
-  // and settles what the field still owes the user's text before the exit's own rule runs.
-  hooks.exit = [control, owed, keyHeld] {
-    *keyHeld = false;
+  // Leaving the field (Enter or Tab moved the focus, the release goes elsewhere) settles what the
+  // field still owes the user's text before the exit's own rule runs.
+  hooks.exit = [control, owed] {
     owed->settle();
     const Reshaping& r = owed->reshaping();
     if (r.listOnly) {
@@ -333,18 +344,42 @@ OwedReshaping* owedReshapingOf(const QWidget* control) {
 }
 }  // namespace
 
+bool ReadsAsNumber(const QString& text) {
+  const QString trimmed = TrimText(text);
+  return trimmed.isEmpty() || ReadNumber(trimmed).status != NumberStatus::NoNumber;
+}
+
+void RefuseNoNumber(QLineEdit* box, NumberCheck isNumber) {
+  // No rule and no cut: the box's own keys and exit do the rest. These hooks, hung after the
+  // box's own, run before them: leaving judges the text brought in before the exit reads it.
+  auto keyHeld = std::make_shared<bool>(false);
+  const Reshaping reshaping{TypingRule::None, std::numeric_limits<int>::max(), false, isNumber, nullptr};
+  auto* owed = new OwedReshaping(box, box, reshaping, keyHeld);
+  FieldHooks hooks;
+  hooks.keyDown = [keyHeld](QKeyEvent*) {
+    *keyHeld = true;
+    return false;
+  };
+  hooks.keyUp = [owed, keyHeld](QKeyEvent*) {
+    *keyHeld = false;
+    owed->settle();
+  };
+  hooks.exit = [owed] { owed->settle(); };
+  AttachHooks(box, std::move(hooks));
+}
+
 void FinishTyping(QWidget* control) {
   if (OwedReshaping* owed = owedReshapingOf(control)) owed->settle();
 }
 
 void FinishAllTyping(const QWidget* typingIn) {
   // Settling takes each off the list, so the loop runs on a copy; a field freed meanwhile is gone.
-  const QList<QPointer<QObject>> owed = owedNow();
-  for (const QPointer<QObject>& o : owed) {
+  const QList<QPointer<OwedReshaping>> owed = owedNow();
+  for (const QPointer<OwedReshaping>& o : owed) {
     if (!o) continue;
     const auto* field = static_cast<const QWidget*>(o->parent());
     if (typingIn && (field == typingIn || field->isAncestorOf(typingIn))) continue;
-    static_cast<OwedReshaping*>(o.data())->settle();
+    o->settle();
   }
 }
 

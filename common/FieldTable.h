@@ -7,6 +7,7 @@
 #include <span>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 enum class KeyFilter {
@@ -19,10 +20,9 @@ enum class KeyFilter {
   // The same keys in a box that holds a figure (a number of days, a year): the first click into
   // it selects the figure, so that the first key replaces it, as in a box with an exit rule.
   FigureDigits,
-  DigitsComma,  // the same plus the decimal comma
-  // The same, but a comma only where the text holds none yet (outside the selection it
-  // replaces): a second comma would leave a text that is no number. A text pasted or dropped
-  // that leaves one is refused: the box goes back to what it showed before.
+  // The same plus the decimal comma, only where the text holds none yet (outside the selection
+  // it replaces): a second comma would leave a text that is no number. Every box whose text is
+  // read as a number with decimals takes it.
   DigitsOneComma,
   // A drop-down list whose value comes from its entries: no typed character (Backspace, Delete,
   // Left and Right only), no pasted or dropped text, no cut; on leaving, a text that is not one
@@ -40,6 +40,14 @@ enum class TypingRule {
 // What leaving a field makes of its text, given its capacity (an amount completed, a quantity
 // rounded), in place of the plain cut.
 using ExitRule = QString (*)(const QString& text, int capacity);
+
+// Whether a text reads as the figure a box holds; a blank text always does.
+using NumberCheck = bool (*)(const QString& text);
+// A number with the decimal comma, or a blank text. A box that holds a figure (one with an exit
+// rule, or of one comma) refuses an edit that leaves a text this does not read, a paste, a drop
+// or the middle button's: the box goes back to its text before the edit, whatever key is held.
+// An edit over a text that was no number already stands.
+bool ReadsAsNumber(const QString& text);
 
 struct FieldDesign {
   const char* control;  // txtCognome; its glow is effCognome
@@ -83,19 +91,26 @@ bool KeyEmptiesField(const QKeyEvent* event, const QString& text, int emptyAbove
 QString ApplyTypingRule(TypingRule rule, const QString& text);
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
                           TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0, bool windowTakesTab = false);
+// The same refusal for a box whose keys and exit are its own (the stock dialog's quantities, the
+// copies and start numbers), judged by `isNumber`: hung once the box's own hooks are, it judges
+// a text brought in at the next turn of the event loop, at a key's release, before any command
+// and before the box's own exit reads it.
+void RefuseNoNumber(QLineEdit* box, NumberCheck isNumber = ReadsAsNumber);
 // Applies at once what a key's release would still make of the field's text after the user's
 // last edit (the typing rule and the cut), which after a text brought in with no key waits for
 // the event loop's next turn; nothing when no edit of the user's is owed that: a text the program
 // put in since is never reshaped. For work that reads the field in the same turn, such as a
 // window's close.
 void FinishTyping(QWidget* control);
-// The same for every field of every window but `typingIn`, the field a key goes on typing into
-// (its release reshapes it; a digit held down goes on until then): the application runs it
-// before each key, click and close reaches a window, so that every command reads each box as the
-// program leaves it.
+// The same for every field of every window but `typingIn`, the field a key other than Enter goes
+// on typing into, whether it reaches that field or first its window, as a real key does: its own
+// release reshapes it (a key rolled over another, a digit held down, go on until then). The
+// application runs it before each key, click and close reaches a window or a widget, so that
+// every command reads each box as the program leaves it.
 void FinishAllTyping(const QWidget* typingIn = nullptr);
 // What leaving the field would make of `text`: its typing rule where it runs on leaving, then its
-// exit rule (a figure rounded) or the cut; a control with no field behaviour keeps the text.
+// exit rule (a figure rounded) or the cut; a control with no field behaviour, or whose exit is its
+// own, keeps the text.
 QString TextAsLeft(const QWidget* control, const QString& text);
 // Tab and Shift+Tab.
 bool IsTabKey(int key);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <optional>
 
 #include "common/Controls.h"
 #include "common/FieldEvents.h"
@@ -23,17 +24,31 @@ void cut(QLineEdit* field) {
 }
 }  // namespace
 
-QString IntegerEntryExitText(const QString& text) {
-  const QString t = TrimText(text);
-  if (t.isEmpty()) return QStringLiteral("1");
+namespace {
+// The whole part and the decimals of a number the field reads; nothing for a text that is none.
+struct EntryNumber {
+  QString whole, fraction;
+};
+std::optional<EntryNumber> readEntry(const QString& trimmed) {
   static const QRegularExpression number(QStringLiteral("^([0-9]*)(?:,([0-9]*))?$"));
-  const auto m = number.match(t);
-  const QString whole = m.captured(1), fraction = m.captured(2);
-  if (!m.hasMatch() || (whole.isEmpty() && fraction.isEmpty())) return QStringLiteral("1");
+  const auto m = number.match(trimmed);
+  if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty())) return std::nullopt;
+  return EntryNumber{m.captured(1), m.captured(2)};
+}
+}  // namespace
+
+QString IntegerEntryExitText(const QString& text) {
+  const std::optional<EntryNumber> n = readEntry(TrimText(text));
+  if (!n) return QStringLiteral("1");
   // Half up on the decimal digits themselves: the first decimal decides, and at most five digits
   // stand before the comma, so the sum never leaves the integer range.
-  const qint64 rounded = whole.toLongLong() + (!fraction.isEmpty() && fraction[0] >= u'5' ? 1 : 0);
+  const qint64 rounded = n->whole.toLongLong() + (!n->fraction.isEmpty() && n->fraction[0] >= u'5' ? 1 : 0);
   return QString::number(rounded);
+}
+
+bool IntegerEntryReads(const QString& text) {
+  const QString t = TrimText(text);
+  return t.isEmpty() || readEntry(t).has_value();
 }
 
 void AttachIntegerEntry(QLineEdit* field, const QString& glowName, QWidget* action) {
@@ -59,4 +74,5 @@ void AttachIntegerEntry(QLineEdit* field, const QString& glowName, QWidget* acti
   };
   AttachHooks(field, std::move(hooks));
   SelectAllOnFirstClick(field);
+  RefuseNoNumber(field, &IntegerEntryReads);
 }

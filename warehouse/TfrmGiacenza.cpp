@@ -21,7 +21,8 @@ const QString kSubtract = QStringLiteral("Quantità da sottrarre:");
 constexpr int kLimit = 15;
 
 // Digits only, the 15-character emptying, Enter to the next control, the quantity exit and the
-// whole figure selected by the click that enters the box; no cut while typing and no glow.
+// whole figure selected by the click that enters the box; no cut while typing and no glow. A
+// text brought in that is no number is refused.
 void AttachStockBehaviour(QLineEdit* box, QWidget* next) {
   FieldHooks hooks;
   hooks.keyDown = [box, next](QKeyEvent* e) {
@@ -36,6 +37,7 @@ void AttachStockBehaviour(QLineEdit* box, QWidget* next) {
   hooks.exit = [box] { box->setText(QuantityFieldExit(box->text(), kLimit)); };
   AttachHooks(box, std::move(hooks));
   SelectAllOnFirstClick(box);
+  RefuseNoNumber(box);
 }
 }  // namespace
 

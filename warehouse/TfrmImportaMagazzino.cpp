@@ -48,7 +48,8 @@ const char* const kFiguresTooLong =
 
 // Leaving the quantity: its number rounded to 4 decimals in its shortest form, kept however long
 // (a pasted "1,5e10"), so that the import weighs the number typed against the stock; a blank
-// text stays; a text that is no number takes nothing from stock.
+// text stays; a text that is no number, which only the program can leave there (a paste or a
+// drop of one is refused), takes nothing from stock.
 QString quantityExit(const QString& text, int limit) { return PlainNumberFieldExit(text, limit, QStringLiteral("0")); }
 
 QLabel* valueLabel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -96,8 +97,8 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
   auto* btnValore = MakeButton(panContainer, QStringLiteral("btnValore"), QString(), {0, 0, 1, 1});
   btnValore->hide();
 
-  // Digits and the comma; Enter moves to the import that lowers the stock, without pressing it.
-  AttachFieldBehaviour(txtQuant, QStringLiteral("effQuant"), kQuantityLimit, btnAggiorna, KeyFilter::DigitsComma,
+  // Digits and one comma; Enter moves to the import that lowers the stock, without pressing it.
+  AttachFieldBehaviour(txtQuant, QStringLiteral("effQuant"), kQuantityLimit, btnAggiorna, KeyFilter::DigitsOneComma,
                        TypingRule::None, quantityExit, kQuantityLimit, true);
   const QList<QWidget*> order{txtTrova, txtQuant, btnAggiorna, btnNonAggiornare, btnStampa, btnChiudi, lstRecords, btnTrova};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);

@@ -73,9 +73,10 @@ constexpr CardSection kCard[] = {
     {"shpSezione4", "Collocazione e note", kPlace, 1, 1},
 };
 
-// A numeric box: its key filter, its exit and the emptying of a long text by a new key.
+// A numeric box: its key filter (an amount takes one comma), its exit and the emptying of a long
+// text by a new key. Either refuses a text brought in that is no number.
 constexpr FieldDesign Amount(const char* control, const char* next) {
-  return {control, 15, next, F::DigitsComma, R::None, &MoneyFieldExit, 15};
+  return {control, 15, next, F::DigitsOneComma, R::None, &MoneyFieldExit, 15};
 }
 constexpr FieldDesign Quantity(const char* control, int capacity, const char* next) {
   return {control, capacity, next, F::Digits, R::None, &QuantityFieldExit, 15};

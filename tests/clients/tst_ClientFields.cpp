@@ -1,11 +1,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "clients/TfrmAnagrafica.h"
 #include "common/FieldEvents.h"
 #include "common/FieldTable.h"
 #include "tests/clients/ClientFixtures.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -102,6 +104,74 @@ class ClientFields : public QObject {
     iban->setText("IT60 X054 2811 1010 0000 0123 456");  // pasted: inner blanks stay
     QTest::keyClick(iban, Qt::Key_End);
     QCOMPARE(iban->text(), QString("IT60 X054 2811 1010 0000 01"));
+  }
+
+  // Keys as the window system delivers them reach the window first, then the box: they type as
+  // keys sent to the box do. A blank held while the next letter goes down and up stays in the
+  // IBAN, since the trim comes at each key's release and the blank is no longer at the end then.
+  void aRolledBlankStaysInTheIban_data() {
+    QTest::addColumn<bool>("toWindow");
+    QTest::newRow("keys sent to the box") << false;
+    QTest::newRow("keys as the window system delivers them") << true;
+  }
+  void aRolledBlankStaysInTheIban() {
+    QFETCH(bool, toWindow);
+    auto* iban = frmAnagrafica->control<QLineEdit>("txtIban");
+    iban->setFocus();
+    QWindow* window = frmAnagrafica->windowHandle();
+    const auto press = [&](char key) { toWindow ? QTest::keyPress(window, key) : QTest::keyPress(iban, key); };
+    const auto release = [&](char key) { toWindow ? QTest::keyRelease(window, key) : QTest::keyRelease(iban, key); };
+    for (const char key : {'i', 't', '6', '0'}) {
+      press(key);
+      release(key);
+    }
+    press(' ');
+    press('x');
+    release('x');
+    QCOMPARE(iban->text(), QString("IT60 X"));
+    release(' ');
+    QCOMPARE(iban->text(), QString("IT60 X"));
+    press(' ');
+    release(' ');
+    QCOMPARE(iban->text(), QString("IT60 X"));
+  }
+
+  // A text the program puts into a box drops the reshaping owed to a paste of the user's before
+  // it, in the same turn: what the program wrote is never put in capitals.
+  void aProgramWriteDropsTheReshapingOwed() {
+    auto* cf = frmAnagrafica->control<QLineEdit>("txtCodFisc");
+    cf->setFocus();
+    QVERIFY(PasteFromContextMenu(cf, "rssmra", false));
+    QCOMPARE(cf->text(), QString("rssmra"));
+    SetFieldText(cf, "abc");  // as a record loaded in the same turn
+    QCoreApplication::processEvents();
+    QCOMPARE(cf->text(), QString("abc"));
+    FinishAllTyping();
+    QCOMPARE(cf->text(), QString("abc"));
+  }
+
+  // The context menu takes the focus for a moment, which is no leaving: the province's exit rule
+  // does not run under it, so its Paste replaces the loaded text selected.
+  void aPasteFromTheMenuReplacesTheSelectedProvince() {
+    auto* prov = frmAnagrafica->control<QComboBox>("txtProv");
+    SetFieldText(prov, "fc");  // as a record loaded
+    prov->setFocus();
+    prov->lineEdit()->selectAll();
+    QVERIFY(PasteFromContextMenu(prov->lineEdit(), "bo"));
+    QCOMPARE(prov->currentText(), QString("BO"));
+  }
+
+  // Shift pressed in the province and let go once its context menu is open: the release goes to
+  // the menu, so the menu's Paste comes with no key held and gets its capitals in the same turn,
+  // before anything else happens to the window.
+  void aKeyHeldAsTheMenuOpensIsHeldNoMore() {
+    auto* prov = frmAnagrafica->control<QComboBox>("txtProv");
+    prov->setFocus();
+    QTest::keyPress(prov, Qt::Key_Shift);
+    const auto letGo = [](QMenu* menu) { QTest::keyRelease(menu, Qt::Key_Shift); };
+    QVERIFY(PasteFromContextMenu(prov->lineEdit(), "mi", false, letGo));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(prov->currentText(), QString("MI"));
   }
 
   void theRuleKeepsTheCaret() {

@@ -6,6 +6,7 @@
 #include "common/Controls.h"
 #include "common/FieldEvents.h"
 #include "common/IntegerEntryField.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestMain.h"
 
@@ -77,6 +78,33 @@ class IntegerEntryField : public QObject {
     field->setText(pasted);
     QTest::keyClicks(field, "5");
     QCOMPARE(field->text(), after);
+  }
+
+  // A text pasted or dropped that holds no number the field reads is refused, so that leaving
+  // never turns it into 1; a number brought in stands.
+  void aTextThatIsNoNumberIsRefused_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QString>("brought");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("letters pasted") << false << "abc" << "12" << "12";
+    QTest::newRow("a sign dropped") << true << "-" << "12" << "12";
+    QTest::newRow("a second comma dropped") << true << ",5,5" << "12" << "12";
+    QTest::newRow("a number dropped") << true << ",5" << "12,5" << "13";
+  }
+  void aTextThatIsNoNumberIsRefused() {
+    QFETCH(bool, dropped);
+    QFETCH(QString, brought);
+    QFETCH(QString, shows);
+    QFETCH(QString, left);
+    QTest::keyClicks(field, "12");
+    if (dropped)
+      DropText(field, brought);
+    else
+      QVERIFY(PasteFromContextMenu(field, brought));
+    QCOMPARE(field->text(), shows);
+    other->setFocus();
+    QCOMPARE(field->text(), left);
   }
 
   // Enter moves the focus to the action button without pressing it; the glow follows the focus.

@@ -99,22 +99,28 @@ struct UnreadCompanyCard {
   void set(const QString& name, const QString& text) { SetTextOf(Control(w, name), text); }
   // Opens the kind's editor on 2014, the company's read failing at the show. With `earlier`, the
   // editor was shown once before with `first` read, and the file changed to `earlier` meanwhile:
-  // the boxes still show what the first show read.
-  void openUnread(const QByteArray& earlier = QByteArray(), const QByteArray& first = kConfiguration) {
+  // the boxes still show what the first show read. False, with the failure recorded, when the
+  // editor did not open so: the caller ends the test there.
+  [[nodiscard]] bool openUnread(const QByteArray& earlier = QByteArray(), const QByteArray& first = kConfiguration) {
+    const auto holds = [](const auto& actual, const auto& expected, const char* what, int line) {
+      return QTest::qCompare(actual, expected, what, "expected", __FILE__, line);
+    };
     env->writeFile("Velontra.ini", first);
     if (!earlier.isEmpty()) {
       w = OpenDocuments();
       ClickCommand(w, "cmdEsci");
-      QCOMPARE(env->readFile("Velontra.ini"), first);
+      if (!holds(env->readFile("Velontra.ini"), first, "the file after the first show", __LINE__)) return false;
       env->writeFile("Velontra.ini", earlier);
     }
     FileFaults::fail("Velontra.ini", FileOp::Read, 1);
     w = OpenDocuments();
-    QCOMPARE(env->ui.messages.size(), 1);
-    QCOMPARE(env->ui.lastText(), kUnexpected);
-    QCOMPARE(TextOf(Control(w, "txtDitta")), QString(earlier.isEmpty() ? "" : "Termo Srl"));
-    QCOMPARE(TextOf(Control(w, "txtPercIva")), QString(earlier.isEmpty() ? "" : "21"));
+    if (!holds(env->ui.messages.size(), qsizetype(1), "messages", __LINE__) ||
+        !holds(env->ui.lastText(), kUnexpected, "message", __LINE__) ||
+        !holds(TextOf(Control(w, "txtDitta")), QString(earlier.isEmpty() ? "" : "Termo Srl"), "txtDitta", __LINE__) ||
+        !holds(TextOf(Control(w, "txtPercIva")), QString(earlier.isEmpty() ? "" : "21"), "txtPercIva", __LINE__))
+      return false;
     env->ui.messages.clear();
+    return true;
   }
   // New and one row of 1 x 10,00 for a client.
   void newDocument() {

@@ -27,14 +27,13 @@ class CompanyBoxesAsLeft : public QObject, UnreadCompanyCard {
     QTest::newRow("dropped") << "drop";
   }
 
-  // Opens the editor on 2014 with the file read, or after a failed read.
-  void open(bool unread, const QByteArray& file) {
-    if (unread) {
-      openUnread(QByteArray(), file);
-    } else {
-      env->writeFile("Velontra.ini", file);
-      w = OpenDocuments();
-    }
+  // Opens the editor on 2014 with the file read, or after a failed read; false, with the
+  // failure recorded, when it did not open so.
+  [[nodiscard]] bool open(bool unread, const QByteArray& file) {
+    if (unread) return openUnread(QByteArray(), file);
+    env->writeFile("Velontra.ini", file);
+    w = OpenDocuments();
+    return true;
   }
 
  private slots:
@@ -70,7 +69,7 @@ class CompanyBoxesAsLeft : public QObject, UnreadCompanyCard {
     QFETCH(QChar, key);
     QFETCH(MoveOn, moveOn);
     env->writeFile(Archive(), DocumentWithCompany("1", kLongCompany));
-    open(unread, kConfiguration);
+    if (!open(unread, kConfiguration)) return;
     QWidget* field = Control(w, box);
     field->setFocus();
     QWidget* focus = ReleaseElsewhere(field, char(key.unicode()), moveOn, Control(w, "txtDitta"));
@@ -183,7 +182,7 @@ class CompanyBoxesAsLeft : public QObject, UnreadCompanyCard {
     env->writeFile(Archive(), DocumentBytes({{"txtNumFatt", "1"}, {"txtCliente", "Gialli"}, {"txtPercIva", "10"}}) +
                                   DocumentBytes({{"txtNumFatt", "2"}, {"txtCliente", "Neri"}, {"txtPercIva", "21,00"}}));
     const QByteArray meanwhile = WithIniLine(kConfiguration, "Aliquota Iva=22");
-    openUnread(meanwhile);
+    if (!openUnread(meanwhile)) return;
     if (!runSteps(steps)) return;
     Control(w, "txtPercIva")->setFocus();
     if (tabFirst) {
@@ -222,6 +221,38 @@ class CompanyBoxesAsLeft : public QObject, UnreadCompanyCard {
     QCOMPARE(TextOf(Control(w, "txtTotImposta")), QString("2,10"));
   }
 
+  // Shift pressed in a box and let go only once the box's context menu is open: the release goes
+  // to the menu, so the menu's Paste comes with no key held. The province gets its capitals in
+  // the same turn, and a rate that would be no number is refused whatever the keys, so that the
+  // close keeps the rate instead of writing 0.
+  void aKeyHeldAsTheMenuOpensIsHeldNoMore_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("province") << "txtProvDitta" << "mi" << "MI" << WithIniLine(kConfiguration, "Provincia=MI");
+    QTest::newRow("rate") << "txtPercIva" << "21,0,00" << "21" << kConfiguration;
+  }
+  void aKeyHeldAsTheMenuOpensIsHeldNoMore() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shows);
+    QFETCH(QByteArray, written);
+    env->writeFile("Velontra.ini", kConfiguration);
+    w = OpenDocuments();
+    QWidget* target = Control(w, box);
+    auto* combo = qobject_cast<QComboBox*>(target);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(target);
+    target->setFocus();
+    edit->selectAll();
+    QTest::keyPress(target, Qt::Key_Shift);
+    QVERIFY(PasteFromContextMenu(edit, pasted, false, [](QMenu* menu) { QTest::keyRelease(menu, Qt::Key_Shift); }));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(TextOf(target), shows);
+    ClickCommand(w, "cmdEsci");
+    QCOMPARE(env->readFile("Velontra.ini"), written);
+  }
+
   // A province kept in small letters, read by an earlier show; the read then fails. A click into
   // the province and a click out of it, with no key, is no change: the close writes nothing and
   // leaves the file alone, another window's province included.
@@ -233,7 +264,7 @@ class CompanyBoxesAsLeft : public QObject, UnreadCompanyCard {
   }
   void aVisitWithTheMouseWritesNothing() {
     QFETCH(QByteArray, meanwhile);
-    openUnread(meanwhile, WithIniLine(kConfiguration, "Provincia=to"));
+    if (!openUnread(meanwhile, WithIniLine(kConfiguration, "Provincia=to"))) return;
     QCOMPARE(TextOf(Control(w, "txtProvDitta")), QString("to"));
     ClickInto(Control(w, "txtProvDitta"));
     QVERIFY(Control(w, "txtProvDitta")->hasFocus());

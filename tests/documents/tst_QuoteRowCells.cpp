@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "documents/DocumentEditor.h"
 #include "tests/documents/DocumentFixtures.h"
@@ -229,6 +230,46 @@ class QuoteRowCells : public QObject {
     QCOMPARE(cell->text(), QString("9"));
     QTest::keyRelease(cell, Qt::Key_9, {}, -1);
     QCOMPARE(cell->text(), QString("9"));
+  }
+
+  // Keys as the window system delivers them reach the window first, then the cell, and type as
+  // keys sent to the cell do: the key that finds seven characters empties the cell first, when a
+  // digit is held down and when a digit goes down before the one before it is let go.
+  void aKeyIntoAFullCellStartsAgain_data() {
+    QTest::addColumn<bool>("toWindow");
+    QTest::addColumn<bool>("rolled");
+    QTest::newRow("a digit held, keys sent to the cell") << false << false;
+    QTest::newRow("a digit held, keys through the window") << true << false;
+    QTest::newRow("digits rolled, keys sent to the cell") << false << true;
+    QTest::newRow("digits rolled, keys through the window") << true << true;
+  }
+  void aKeyIntoAFullCellStartsAgain() {
+    QFETCH(bool, toWindow);
+    QFETCH(bool, rolled);
+    auto* cell = Control<QLineEdit>(w, "txtQuant07");
+    focus("txtQuant07");
+    QWindow* window = w->windowHandle();
+    const auto press = [&](Qt::Key key) { toWindow ? QTest::keyPress(window, key) : QTest::keyPress(cell, key); };
+    const auto release = [&](Qt::Key key) { toWindow ? QTest::keyRelease(window, key) : QTest::keyRelease(cell, key); };
+    if (rolled) {
+      for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6}) {
+        press(key);
+        release(key);
+      }
+      press(Qt::Key_7);
+      QCOMPARE(cell->text(), QString("1234567"));
+      press(Qt::Key_8);
+      QCOMPARE(cell->text(), QString("8"));
+      release(Qt::Key_7);
+      release(Qt::Key_8);
+    } else {
+      for (int i = 0; i < 7; ++i) press(Qt::Key_9);
+      QCOMPARE(cell->text(), QString("9999999"));
+      press(Qt::Key_8);
+      QCOMPARE(cell->text(), QString("8"));
+      release(Qt::Key_8);
+    }
+    QCOMPARE(cell->text(), QString("8"));
   }
 
   // Setting a cell from code runs nothing: no figure goes, no text is cut.

@@ -97,7 +97,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
   }
   void theCommandsWriteNothing() {
     QFETCH(QString, command);
-    openUnread();
+    if (!openUnread()) return;
     newDocument();
     ClickCommand(w, command);
     QCOMPARE(TextOf(Control(w, "txtPercIva")), QString("0"));
@@ -144,7 +144,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
     QFETCH(QStringList, commands);
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, written);
-    openUnread();
+    if (!openUnread()) return;
     newDocument();
     typeInto(box, typed);
     for (const QString& command : commands) ClickCommand(w, command);
@@ -200,7 +200,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
     QFETCH(QStringList, commands);
     QFETCH(QByteArray, written);
     env->writeFile(Archive(), archive);
-    openUnread(earlier);
+    if (!openUnread(earlier)) return;
     for (const QString& command : commands) ClickCommand(w, command);
     QVERIFY(!Control<QLabel>(w, "lblPosizione")->text().isEmpty());
     ClickCommand(w, "cmdEsci");
@@ -211,7 +211,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
   // The block's clearing button empties the company proper, which is then written empty; the
   // terms and the rate stay as the file holds them.
   void theClearingButtonWritesTheBlockItEmptied() {
-    openUnread();
+    if (!openUnread()) return;
     ClickCommand(w, "btnCancDitta");
     ClickCommand(w, "cmdEsci");
     QCOMPARE(env->readFile("Velontra.ini"), WithCompanyCleared());
@@ -222,7 +222,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
   // lacks them cannot be told from a card saved while the block was unread.
   void aLoadedDocumentWritesItsCompany() {
     env->writeFile(Archive(), DocumentOfClimaNord("7", "01/02/2014"));
-    openUnread();
+    if (!openUnread()) return;
     ClickCommand(w, "cmdPrimo");
     QCOMPARE(TextOf(Control(w, "txtDitta")), QString("Clima Nord"));
     ClickCommand(w, "cmdEsci");
@@ -233,7 +233,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
   void anImportedQuoteWritesItsCompany() {
     if (CurrentKind().extension == ".pre") QSKIP("a quote imports no quote");
     env->writeFile("2013.pre", DocumentOfClimaNord("12", "10/10/2013"));
-    openUnread();
+    if (!openUnread()) return;
     RunTool(*env, w, "cmdImporta", [](QDialog* d) {
       auto* s = qobject_cast<SearchWindow*>(d);
       QVERIFY(s);
@@ -262,7 +262,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QKeySequence, back);
-    openUnread();
+    if (!openUnread()) return;
     newDocument();
     typeInto(box, typed);
     QCOMPARE(TextOf(Control(w, box)), typed);
@@ -357,7 +357,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
     // No company with a zero rate, then Clima Nord.
     env->writeFile(Archive(), DocumentBytes({{"txtNumFatt", "3"}, {"txtCliente", "Gialli"}, {"txtPercIva", "0"}}) +
                                   DocumentOfClimaNord("7", "01/02/2014"));
-    openUnread(earlier);
+    if (!openUnread(earlier)) return;
     if (!runSteps(steps)) return;
     ClickCommand(w, "cmdEsci");
     QCOMPARE(env->readFile("Velontra.ini"), written);
@@ -398,7 +398,7 @@ class UnreadCompany : public QObject, UnreadCompanyCard {
     QFETCH(QByteArray, archive);
     QFETCH(QStringList, commands);
     if (!archive.isEmpty()) env->writeFile(Archive(), archive);
-    openUnread();
+    if (!openUnread()) return;
     for (const QString& command : commands) {
       if (command == "new")
         newDocument();

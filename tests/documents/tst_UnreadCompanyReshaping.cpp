@@ -58,7 +58,7 @@ class UnreadCompanyReshaping : public QObject, UnreadCompanyCard {
     QFETCH(QString, shows);
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, written);
-    openUnread(meanwhile, kLetteredCode);
+    if (!openUnread(meanwhile, kLetteredCode)) return;
     QVERIFY(TypingStep(w, step));
     const QString box = step.split(' ')[1];
     QCOMPARE(TextOf(Control(w, box)), shows);
@@ -100,10 +100,7 @@ class UnreadCompanyReshaping : public QObject, UnreadCompanyCard {
     QFETCH(QStringList, steps);
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, written);
-    if (earlier)
-      openUnread(meanwhile);
-    else
-      openUnread(QByteArray(), meanwhile);
+    if (!(earlier ? openUnread(meanwhile) : openUnread(QByteArray(), meanwhile))) return;
     if (!runSteps(steps)) return;
     QCOMPARE(QApplication::focusWidget(), Control(w, "txtPercIva"));
     QCOMPARE(ConfigurationRewritesOf([this] { ClickCommand(w, "cmdEsci"); }), written == meanwhile ? 0 : 1);
@@ -136,7 +133,7 @@ class UnreadCompanyReshaping : public QObject, UnreadCompanyCard {
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, written);
     if (unread) {
-      openUnread(meanwhile, kLetteredCode);
+      if (!openUnread(meanwhile, kLetteredCode)) return;
     } else {
       env->writeFile("Velontra.ini", kLetteredCode);
       w = OpenDocuments();

@@ -66,18 +66,20 @@ class ReportConfiguration : public QObject {
   QString text(const QString& name) { return TextOf(Control(w, name)); }
   // Shows the editor of the first kind with the firm's read failing. With `earlier`, the editor
   // was shown once before with kIni read, and the file changed to `earlier` meanwhile: the boxes
-  // still show what the first show read.
-  void openUnread(const QByteArray& earlier) {
+  // still show what the first show read. False, with the failure recorded, when the editor did
+  // not open so: the caller ends the test there.
+  [[nodiscard]] bool openUnread(const QByteArray& earlier) {
     env->writeFile("Velontra.ini", kIni);
     if (!earlier.isEmpty()) {
       w = OpenReport(*env, "AllegatoII");
       w->close();
-      QCOMPARE(env->readFile("Velontra.ini"), kIni);
+      const QByteArray shown = env->readFile("Velontra.ini");
+      if (!QTest::qCompare(shown, kIni, "the file after the first show", "kIni", __FILE__, __LINE__)) return false;
       env->writeFile("Velontra.ini", earlier);
     }
     FileFaults::fail("Velontra.ini", FileOp::Read, 1);
     w = OpenReport(*env, "AllegatoII");
-    QCOMPARE(env->ui.messages.size(), 1);
+    return QTest::qCompare(env->ui.messages.size(), qsizetype(1), "messages", "1", __FILE__, __LINE__);
   }
   void set(const QString& name, const QString& value) { SetTextOf(Control(w, name), value); }
 
@@ -316,7 +318,7 @@ class ReportConfiguration : public QObject {
     // Another firm, no firm, and the firm of the file with another number.
     env->writeFile(ArchiveName(f), ReportRecordBytes(f, kOtherFirm) + ReportRecordBytes(f, kNoFirm) +
                                        ReportRecordBytes(f, kFirmNumbered14));
-    openUnread(earlier ? QByteArray(kIni).replace("Forl\xEC", "Faenza") : QByteArray());
+    if (!openUnread(earlier ? QByteArray(kIni).replace("Forl\xEC", "Faenza") : QByteArray())) return;
     QCOMPARE(text("txtRagioneMan"), QString(earlier ? "Caldo Sud Srl" : ""));
     for (const QString& step : steps) {
       if (step == "new") {
@@ -373,7 +375,7 @@ class ReportConfiguration : public QObject {
     QFETCH(QString, shows);
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, written);
-    openUnread(meanwhile);
+    if (!openUnread(meanwhile)) return;
     env->ui.messages.clear();
     for (const QString& step : steps) QVERIFY(TypingStep(w, step));
     QCOMPARE(text(steps.last().split(' ')[1]), shows);
@@ -402,7 +404,7 @@ class ReportConfiguration : public QObject {
     QFETCH(QByteArray, meanwhile);
     QFETCH(QByteArray, written);
     if (unread) {
-      openUnread(meanwhile);
+      if (!openUnread(meanwhile)) return;
     } else {
       env->writeFile("Velontra.ini", kIni);
       w = OpenReport(*env, "AllegatoII");
@@ -437,7 +439,7 @@ class ReportConfiguration : public QObject {
     const ReportFileFormat& f = ReportFormat("AllegatoII");
     env->writeFile(ArchiveName(f), ReportRecordBytes(f, report));
     if (unread) {
-      openUnread(QByteArray());
+      if (!openUnread(QByteArray())) return;
     } else {
       env->writeFile("Velontra.ini", kIni);
       w = OpenReport(*env, "AllegatoII");

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 
 #include "common/FieldTable.h"
 #include "common/Forms.h"
@@ -67,8 +68,10 @@ inline void TypeKeys(QWidget* box, const QString& keys) {
 }
 
 // Pastes `text` into the box with the Paste of its context menu, as the mouse does, and with
-// `settle` lets what follows the edit run; false when the menu has no Paste.
-inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text, bool settle = true) {
+// `settle` lets what follows the edit run; `whileOpen` runs once the menu is up (a key let go
+// there, say). False when the menu has no Paste.
+inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text, bool settle = true,
+                                 const std::function<void(QMenu*)>& whileOpen = nullptr) {
   QApplication::clipboard()->setText(text);
   const QPoint at = edit->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
@@ -83,6 +86,7 @@ inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text, bool sett
     if (menu) menu->close();
     return false;
   }
+  if (whileOpen) whileOpen(menu);
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
   if (settle) QCoreApplication::processEvents();
   return true;

@@ -229,6 +229,27 @@ class ArticleCalculators : public QObject {
     QCOMPARE(ArticleBox("txtGiacenza")->text(), QString("15"));
   }
 
+  // A text pasted or dropped into either box of the dialog that reads as no number is refused,
+  // so that the stock is never changed by nothing.
+  void theDialogRefusesATextThatIsNoNumber() {
+    ArticleBox("txtGiacenza")->setText("5");
+    QStringList seen;
+    env->ui.modalHandlers << [&](QDialog* d) {
+      WaitActive(d);
+      QLineEdit* stock = Control<QLineEdit>(d, "txtGiacenza");
+      QLineEdit* quantity = Control<QLineEdit>(d, "txtAggiunta");
+      ClickAndType(quantity, "3");
+      QVERIFY(PasteFromContextMenu(quantity, "1,2,3"));
+      DropText(stock, "a");
+      seen << stock->text() << quantity->text();
+      QVERIFY(PasteFromContextMenu(quantity, "4", false));  // a number stands, the total in the same turn
+      QTest::mouseClick(Control<QPushButton>(d, "btnAggiorna"), Qt::LeftButton);
+    };
+    click("btnAggiungi");
+    QCOMPARE(seen, QStringList({"5", "3"}));
+    QCOMPARE(ArticleBox("txtGiacenza")->text(), QString("39"));
+  }
+
   // The dialog's fields: digits only, Enter along the controls, the quantity exit, and a key
   // that first empties a field holding more than 15 characters.
   void stockDialogFields() {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "common/FieldEvents.h"
@@ -98,6 +99,96 @@ class ArticleFields : public QObject {
     ArticleBox(box == "txtCodice" ? "txtNote" : "txtCodice")->setFocus();
     QCOMPARE(b->text(), left);
     QCOMPARE(env->ui.messages.size(), 0);
+  }
+
+  // Each amount takes one comma: a second one typed is refused at the key, so the box keeps the
+  // figure typed instead of leaving a text that the exit would turn to 0,00.
+  void anAmountTakesOneComma_data() {
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"}) QTest::newRow(box) << box;
+  }
+  void anAmountTakesOneComma() {
+    QFETCH(QString, box);
+    QLineEdit* b = ArticleBox(qPrintable(box));
+    b->clear();
+    b->setFocus();
+    TypeKeys(b, "850,,00");
+    QCOMPARE(b->text(), QString("850,00"));
+    QTest::keyClick(b, Qt::Key_Tab);
+    QCOMPARE(b->text(), QString("850,00"));
+  }
+
+  // A text brought into a figure box with the mouse (the context menu's paste, over the figure,
+  // or a drop after it) that reads as no number is refused: the box shows its figure again and
+  // leaving keeps it. A number brought in stands, for the exit to round.
+  void aTextThatIsNoNumberIsRefused_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QString>("left");
+    const struct {
+      const char* box;
+      const char* start;
+    } boxes[] = {{"txtCosto", "12,50"},   {"txtValore", "12,50"},    {"txtPrezzo", "12,50"},
+                 {"txtPrezzo_con_Iva", "12,50"}, {"txtGiacenza", "7"}, {"txtSottoscorta", "7"},
+                 {"txtPercIva", "22"}};
+    for (const auto& b : boxes) {
+      for (const char* how : {"mousepasteover", "drop"})
+        QTest::addRow("%s, %s", b.box, how) << b.box << b.start << QString("%1 %2 1,2,3").arg(how, b.box) << b.start
+                                            << b.start;
+      QTest::addRow("%s, letters pasted", b.box)
+          << b.box << b.start << QString("mousepasteover %1 abc").arg(b.box) << b.start << b.start;
+    }
+    QTest::newRow("a number dropped into the stock stands")
+        << "txtGiacenza" << "7" << "drop txtGiacenza ,5" << "7,5" << "8";
+    QTest::newRow("a number dropped into the price stands")
+        << "txtPrezzo" << "12" << "drop txtPrezzo ,5" << "12,5" << "12,50";
+  }
+  void aTextThatIsNoNumberIsRefused() {
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QString, shows);
+    QFETCH(QString, left);
+    QLineEdit* b = ArticleBox(qPrintable(box));
+    b->setText(start);
+    QVERIFY(TypingStep(frmMagazzino, step));
+    QCOMPARE(b->text(), shows);
+    ArticleBox("txtCodice")->setFocus();
+    QCOMPARE(b->text(), left);
+    QCOMPARE(env->ui.messages.size(), 0);
+  }
+
+  // Save stores the figure typed with a second comma, and a text that is no number, brought in
+  // with the mouse in the same turn as Save, is refused before Save reads the box.
+  void saveStoresTheFigureTyped_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("calculator");  // clicked after the figure is typed, if any
+    QTest::addColumn<QString>("sameTurn");    // brought in with the mouse just before Save, if any
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("cost") << "txtCosto" << "" << "" << ArticleBytes(Article("CLD-01", {{"Costo", "850,00"}}));
+    const QByteArray price = ArticleBytes(Article("CLD-01", {{"Prezzo", "850,00"}, {"Prezzo_con_Iva", "850,00"}}));
+    QTest::newRow("price") << "txtPrezzo" << "" << "" << price;
+    QTest::newRow("price with VAT, taken apart") << "txtPrezzo_con_Iva" << "btnScorpora" << "" << price;
+    QTest::newRow("price, then letters pasted") << "txtPrezzo" << "" << "mousepasteover txtPrezzo 1,2,3" << price;
+    QTest::newRow("cost, then a text dropped")
+        << "txtCosto" << "" << "drop txtCosto ,5,5" << ArticleBytes(Article("CLD-01", {{"Costo", "850,00"}}));
+  }
+  void saveStoresTheFigureTyped() {
+    QFETCH(QString, box);
+    QFETCH(QString, calculator);
+    QFETCH(QString, sameTurn);
+    QFETCH(QByteArray, stored);
+    ArticleBox("txtCodice")->setText("CLD-01");
+    QLineEdit* b = ArticleBox(qPrintable(box));
+    ClickAndType(b, "850,,00");
+    QTest::keyClick(b, Qt::Key_Tab);
+    if (!calculator.isEmpty()) QTest::mouseClick(frmMagazzino->control<QPushButton>(calculator), Qt::LeftButton);
+    if (!sameTurn.isEmpty()) QVERIFY(TypingStep(frmMagazzino, sameTurn, false));
+    QTest::mouseClick(frmMagazzino->control<QPushButton>("cmdSalva"), Qt::LeftButton);
+    QCOMPARE(env->ui.lastText(), QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
+    QCOMPARE(env->readFile("Magazzino.pro"), stored);
   }
 
   // A click into a number box selects the figure it shows: what is typed then replaces it, and

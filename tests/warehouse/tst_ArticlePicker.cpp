@@ -465,6 +465,28 @@ class ArticlePicker : public QObject {
     QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("10"));  // Enter moves, it does not import
   }
 
+  // The quantity takes one comma, and a text pasted or dropped that reads as no number is
+  // refused: the import takes from the stock the figure typed, never nothing.
+  void theQuantityTakesOneComma() {
+    env->writeFile("Magazzino.pro", ArticleBytes(Boiler()));
+    auto w = open("pre_art_01", "1");
+    ShowActive(w.get());
+    RunSearch(w.get());
+    clickRow(w.get(), 0);
+    auto* quantity = w->control<QLineEdit>("txtQuant");
+    ClickAndType(quantity, "2,,5");
+    QCOMPARE(quantity->text(), QString("2,5"));
+    QVERIFY(PasteFromContextMenu(quantity, "1,2,3"));
+    QCOMPARE(quantity->text(), QString("2,5"));
+    DropText(quantity, ",5");
+    QCOMPARE(quantity->text(), QString("2,5"));
+    QVERIFY(PasteFromContextMenu(quantity, "x", false));  // and the import in the same turn
+    QTest::mouseClick(w->control<QPushButton>("btnAggiorna"), Qt::LeftButton);
+    QVERIFY(env->ui.messages.isEmpty());
+    QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("7,5"));
+    QCOMPARE(cell("txtCodice01"), QString("CLD-01"));
+  }
+
   // A click into the quantity selects the row's quantity shown there: the figure typed is the one
   // taken from the stock.
   void aClickIntoTheQuantityReplacesIt() {
