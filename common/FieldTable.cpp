@@ -281,7 +281,7 @@ QString ApplyTypingRule(TypingRule rule, const QString& text) {
 bool IsTabKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
 
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
-                          TypingRule rule, ExitRule exit, int emptyAbove, bool windowTakesTab) {
+                          TypingRule rule, ExitRule exit, int emptyAbove, bool windowTakesTab, NumberCheck number) {
   if (qobject_cast<QComboBox*>(control)) MakeTypingCombo(control);
   if (QLineEdit* e = editorOf(control)) e->setMaxLength(32767);
   if (!glowName.isEmpty()) AttachGlow(control, glowName, Colors::gold());
@@ -290,9 +290,8 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   // Between a key's press and its release in the field, whose release rules the text.
   auto keyHeld = std::make_shared<bool>(false);
   // A box with an exit rule or of one comma holds a figure, and refuses a text that is none.
-  const bool figure = exit || keys == KeyFilter::DigitsOneComma;
-  auto* owed = new OwedReshaping(control, editorOf(control),
-                                 {rule, capacity, listOnly, figure ? &ReadsAsNumber : nullptr, exit}, keyHeld);
+  if (!number && (exit || keys == KeyFilter::DigitsOneComma)) number = &ReadsAsNumber;
+  auto* owed = new OwedReshaping(control, editorOf(control), {rule, capacity, listOnly, number, exit}, keyHeld);
   FieldHooks hooks;
   hooks.keyDown = [control, next, keys, emptyAbove, windowTakesTab, keyHeld](QKeyEvent* e) {
     *keyHeld = true;
@@ -349,6 +348,11 @@ bool ReadsAsNumber(const QString& text) {
   return trimmed.isEmpty() || ReadNumber(trimmed).status != NumberStatus::NoNumber;
 }
 
+bool ReadsAsDigits(const QString& text) {
+  const QString trimmed = TrimText(text);
+  return trimmed.isEmpty() || IsAllDigits(trimmed);
+}
+
 void RefuseNoNumber(QLineEdit* box, NumberCheck isNumber) {
   // No rule and no cut: the box's own keys and exit do the rest. These hooks, hung after the
   // box's own, run before them: leaving judges the text brought in before the exit reads it.
@@ -394,6 +398,7 @@ void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool w
     QWidget* control = Control(window, name);
     QWidget* next = f.next ? Control(window, QString::fromLatin1(f.next)) : nullptr;
     const QString glow = name.startsWith(QLatin1String("txt")) ? QStringLiteral("eff") + name.mid(3) : QString();
-    AttachFieldBehaviour(control, glow, f.capacity, next, f.keys, f.rule, f.exit, f.emptyAbove, windowTakesTab);
+    AttachFieldBehaviour(control, glow, f.capacity, next, f.keys, f.rule, f.exit, f.emptyAbove, windowTakesTab,
+                         f.number);
   }
 }

@@ -48,6 +48,8 @@ using NumberCheck = bool (*)(const QString& text);
 // or the middle button's: the box goes back to its text before the edit, whatever key is held.
 // An edit over a text that was no number already stands.
 bool ReadsAsNumber(const QString& text);
+// Digits only, or a blank text: a whole number typed with the Digits keys.
+bool ReadsAsDigits(const QString& text);
 
 struct FieldDesign {
   const char* control;  // txtCognome; its glow is effCognome
@@ -61,6 +63,10 @@ struct FieldDesign {
   // longer than this and not blank, so that a long result left in it gives way to new typing
   // (0: never).
   int emptyAbove = 0;
+  // For a box whose text is read as a number of its own kind with no exit rule (the notice days,
+  // whole): what reads as one; a text brought in that does not is refused. A box with an exit
+  // rule or of one comma is judged by ReadsAsNumber without it.
+  NumberCheck number = nullptr;
 };
 
 // Edit boxes and editable drop-down lists alike.
@@ -90,7 +96,8 @@ bool KeyPassesFilter(KeyFilter filter, int key, const QString& text);
 bool KeyEmptiesField(const QKeyEvent* event, const QString& text, int emptyAbove);
 QString ApplyTypingRule(TypingRule rule, const QString& text);
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
-                          TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0, bool windowTakesTab = false);
+                          TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0, bool windowTakesTab = false,
+                          NumberCheck number = nullptr);
 // The same refusal for a box whose keys and exit are its own (the stock dialog's quantities, the
 // copies and start numbers), judged by `isNumber`: hung once the box's own hooks are, it judges
 // a text brought in at the next turn of the event loop, at a key's release, before any command

@@ -90,7 +90,8 @@ constexpr FieldDesign kFields[] = {
     {"txtMese", 0, "txtOreApp", F::ListOnly},
     {"txtOreApp", 0, "txtMinutiApp", F::ListOnly},
     {"txtMinutiApp", 0, "txtAvviso", F::ListOnly},
-    {"txtAvviso", 3, "txtCliente", F::FigureDigits},
+    // Read as whole days by the notice check: a text brought in that is not one is refused.
+    {"txtAvviso", 3, "txtCliente", F::FigureDigits, TypingRule::None, nullptr, 0, &ReadsAsDigits},
     {"txtCliente", 50, "txtRagione"},
     {"txtRagione", 120, "txtRecapito"},
     {"txtRecapito", 50, "txtImpianto"},

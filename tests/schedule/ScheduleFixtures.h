@@ -18,6 +18,7 @@
 #include "common/FieldTable.h"
 #include "common/ListWindow.h"
 #include "schedule/TfrmScadenzario.h"
+#include "tests/support/CardDriving.h"
 #include "tests/support/TestEnv.h"
 
 constexpr int kAppointmentSize = 1263;
@@ -79,11 +80,6 @@ inline QByteArray Dated(const QString& day, const QString& month, const QString&
                                        {"Cliente", client}};
   texts += more;
   return Appointment(texts);
-}
-
-inline QString TextOf(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-  return FieldText(w);
 }
 
 inline QString Si() { return QStringLiteral("S\u00ec"); }

@@ -14,8 +14,6 @@
 #include "tests/support/TestMain.h"
 
 namespace {
-const QString kAccess = QString::fromUtf8(kAccessFailureText);
-const QString kEmpty = QString::fromUtf8(kEmptyArchiveText);
 const QString kAppended = QString::fromUtf8("La scheda corrente è stata salvata in archivio.");
 const QString kOverwritten = QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kValidDate = QString::fromUtf8("Per poter salvare la scheda è necessario indicare una data valida.");

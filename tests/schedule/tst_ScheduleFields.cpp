@@ -167,6 +167,28 @@ class ScheduleFields : public QObject {
     QCOMPARE(notice->text(), kept);
   }
 
+  // The notice check reads the days as a whole number: a text pasted or dropped that is not one
+  // is refused, so that an appointment never loses its notice without a word; digits stand.
+  void theNoticeDaysRefuseATextThatIsNoWholeNumber_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("letters pasted over") << "mousepasteover txtAvviso abc" << "3";
+    QTest::newRow("a fraction pasted over") << "mousepasteover txtAvviso 1,5" << "3";
+    QTest::newRow("a sign dropped") << "drop txtAvviso -" << "3";
+    QTest::newRow("digits dropped") << "drop txtAvviso 07" << "307";
+    QTest::newRow("digits pasted over") << "mousepasteover txtAvviso 12" << "12";
+  }
+  void theNoticeDaysRefuseATextThatIsNoWholeNumber() {
+    QFETCH(QString, step);
+    QFETCH(QString, kept);
+    QLineEdit* notice = frmScadenzario->control<QLineEdit>("txtAvviso");
+    notice->setText("3");
+    QVERIFY(TypingStep(frmScadenzario, step));
+    QCOMPARE(notice->text(), kept);
+    leave();
+    QCOMPARE(notice->text(), kept);
+  }
+
   void enterGoesRoundTheCard() {
     const QStringList ring{"txtGiorno",     "txtMese",          "txtOreApp",  "txtMinutiApp",        "txtAvviso",
                            "txtCliente",    "txtRagione",       "txtRecapito", "txtImpianto",        "txtFabbricante",
