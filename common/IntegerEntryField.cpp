@@ -22,9 +22,7 @@ bool isEditingKey(int key) {
 void cut(QLineEdit* field) {
   if (field->text().size() > kDigits) field->setText(LeftChars(field->text(), kDigits));
 }
-}  // namespace
 
-namespace {
 // The whole part and the decimals of a number the field reads; nothing for a text that is none.
 struct EntryNumber {
   QString whole, fraction;

@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
-#include <QWindow>
 
 #include "clients/TfrmAnagrafica.h"
 #include "common/FieldEvents.h"
@@ -118,9 +117,8 @@ class ClientFields : public QObject {
     QFETCH(bool, toWindow);
     auto* iban = frmAnagrafica->control<QLineEdit>("txtIban");
     iban->setFocus();
-    QWindow* window = frmAnagrafica->windowHandle();
-    const auto press = [&](char key) { toWindow ? QTest::keyPress(window, key) : QTest::keyPress(iban, key); };
-    const auto release = [&](char key) { toWindow ? QTest::keyRelease(window, key) : QTest::keyRelease(iban, key); };
+    const auto press = [&](char key) { SendKey(iban, toWindow, QTest::Press, key); };
+    const auto release = [&](char key) { SendKey(iban, toWindow, QTest::Release, key); };
     for (const char key : {'i', 't', '6', '0'}) {
       press(key);
       release(key);

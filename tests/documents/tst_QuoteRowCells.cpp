@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QWindow>
 
 #include "documents/DocumentEditor.h"
 #include "tests/documents/DocumentFixtures.h"
@@ -248,26 +247,25 @@ class QuoteRowCells : public QObject {
     QFETCH(bool, rolled);
     auto* cell = Control<QLineEdit>(w, "txtQuant07");
     focus("txtQuant07");
-    QWindow* window = w->windowHandle();
-    const auto press = [&](Qt::Key key) { toWindow ? QTest::keyPress(window, key) : QTest::keyPress(cell, key); };
-    const auto release = [&](Qt::Key key) { toWindow ? QTest::keyRelease(window, key) : QTest::keyRelease(cell, key); };
+    const auto press = [&](char key) { SendKey(cell, toWindow, QTest::Press, key); };
+    const auto release = [&](char key) { SendKey(cell, toWindow, QTest::Release, key); };
     if (rolled) {
-      for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6}) {
+      for (const char key : {'1', '2', '3', '4', '5', '6'}) {
         press(key);
         release(key);
       }
-      press(Qt::Key_7);
+      press('7');
       QCOMPARE(cell->text(), QString("1234567"));
-      press(Qt::Key_8);
+      press('8');
       QCOMPARE(cell->text(), QString("8"));
-      release(Qt::Key_7);
-      release(Qt::Key_8);
+      release('7');
+      release('8');
     } else {
-      for (int i = 0; i < 7; ++i) press(Qt::Key_9);
+      for (int i = 0; i < 7; ++i) press('9');
       QCOMPARE(cell->text(), QString("9999999"));
-      press(Qt::Key_8);
+      press('8');
       QCOMPARE(cell->text(), QString("8"));
-      release(Qt::Key_8);
+      release('8');
     }
     QCOMPARE(cell->text(), QString("8"));
   }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "common/FieldTable.h"
@@ -150,6 +151,16 @@ inline bool TypingStep(QWidget* window, const QString& step, bool settle = true)
 inline void ClickInto(QWidget* box) {
   auto* combo = qobject_cast<QComboBox*>(box);
   QTest::mouseClick(combo ? combo->lineEdit() : box, Qt::LeftButton);
+}
+
+// Presses or lets go a key in the focused box: straight to the box, as most tests send keys, or
+// `throughWindow` as the window system delivers a real key, to the box's window, which hands it
+// on to its focus.
+inline void SendKey(QWidget* box, bool throughWindow, QTest::KeyAction action, char key) {
+  if (throughWindow)
+    QTest::keyEvent(action, box->window()->windowHandle(), key);
+  else
+    QTest::keyEvent(action, box, key);
 }
 
 // How the focus moves on while a key is still down.
