@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QValidator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -78,12 +79,13 @@ struct Reshaping {
   TypingRule rule;
   int capacity;
   bool listOnly;
-  // Set in a box that holds a figure: an edit that leaves a text this does not read as one is
-  // refused, and the box goes back to its text before the edit. Keys cannot make such a text
-  // (the key filter sees to that), but a paste, a drop or the middle button can.
-  NumberCheck refusesNoNumber;
   ExitRule exit;  // in place of the cut, on leaving
 
+  // The text as the field keeps it once a key's release has reshaped it.
+  QString kept(const QString& text) const {
+    const QString ruled = ApplyTypingRule(rule, text);
+    return listOnly ? ruled : LeftChars(ruled, capacity);
+  }
   // The rule where it runs on leaving too, then the exit rule or the cut; a list's entry is
   // checked apart.
   QString leaving(const QString& text) const {
@@ -91,6 +93,47 @@ struct Reshaping {
     if (listOnly) return ruled;
     return exit ? exit(ruled, capacity) : LeftChars(ruled, capacity);
   }
+};
+
+// Whether `after` is `before` with one run of characters taken away and nothing brought in, as
+// Backspace, Delete, a cut or a selection deleted leave it.
+bool onlyTakenAway(const QString& before, const QString& after) {
+  if (after.size() >= before.size()) return false;
+  qsizetype head = 0;
+  while (head < after.size() && after[head] == before[head]) ++head;
+  return QStringView(after).mid(head) == QStringView(before).right(after.size() - head);
+}
+
+// The refusal of a box that holds a figure. The line edit asks it about each edit of the user's
+// as it happens, and takes back one it refuses: the text, the caret and the selection come back
+// as they were just before the edit (after a drop, as the drag left them), so that the next key
+// lands where the user left it and replaces what was selected. Refused is an edit that brings
+// characters in (a key, a paste, a drop, the middle button) and leaves a text that is no figure,
+// as it stands or as the box keeps it once a key's release has reshaped and cut it, where the
+// box held a figure. An edit that only takes characters away stands, whatever it leaves, and so
+// do an edit over a text that held no figure already (a corrupt record), undo and redo (the line
+// edit never takes them back: they give back a text the box held) and every text the program
+// puts in: leaving the box judges those.
+class FigureRefusal : public QValidator {
+ public:
+  FigureRefusal(QLineEdit* edit, FigureCheck readsAsFigure, Reshaping reshaping)
+      : QValidator(edit), readsAsFigure_(readsAsFigure), reshaping_(reshaping), held_(edit->text()) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
+    edit->setValidator(this);
+  }
+  State validate(QString& text, int&) const override {
+    const bool refused = text != held_ && !onlyTakenAway(held_, text) && !keepsFigure(text) && keepsFigure(held_);
+    return refused ? Invalid : Acceptable;
+  }
+
+ private:
+  bool keepsFigure(const QString& text) const {
+    return readsAsFigure_(text) && readsAsFigure_(reshaping_.kept(text));
+  }
+
+  FigureCheck readsAsFigure_;
+  Reshaping reshaping_;
+  QString held_;  // the text the box holds: the one before the edit asked about
 };
 
 class OwedReshaping;
@@ -116,20 +159,14 @@ class OwedReshaping : public QObject {
       : QObject(control), control_(control), reshaping_(reshaping), keyHeld_(std::move(keyHeld)) {
     control->installEventFilter(this);
     if (!edit) return;
-    text_ = edit->text();
     // An edit of the user's is announced as edited just before it is announced as changed;
     // any other change is the program's.
     connect(edit, &QLineEdit::textEdited, this, [this] {
       userEdit_ = true;
-      if (!owed_) {
-        owed_ = true;
-        beforeOwed_ = text_;
-        owedNow().append(this);
-      }
+      if (!std::exchange(owed_, true)) owedNow().append(this);
       if (!*keyHeld_) QTimer::singleShot(0, this, [this] { settle(); });
     });
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-      text_ = text;
+    connect(edit, &QLineEdit::textChanged, this, [this] {
       if (!std::exchange(userEdit_, false)) drop();
     });
   }
@@ -148,17 +185,8 @@ class OwedReshaping : public QObject {
     if (owed_) reshapeNow();
   }
   // The rule and the cut at once, owed or not, as every key's release in the field applies them.
-  // An edit that left no number where there was one is taken back instead, whatever the keys:
-  // over a text that was no number already the user's edit stands, for the exit to judge.
   void reshapeNow() {
-    const bool owed = owed_;
-    const QString before = beforeOwed_;
     drop();
-    const NumberCheck isNumber = reshaping_.refusesNoNumber;
-    if (owed && isNumber && !isNumber(FieldText(control_)) && isNumber(before)) {
-      SetFieldText(control_, before);
-      return;
-    }
     applyRule(control_, reshaping_.rule);
     if (!reshaping_.listOnly) applyCut(control_, reshaping_.capacity);
   }
@@ -171,8 +199,6 @@ class OwedReshaping : public QObject {
   QWidget* control_;
   Reshaping reshaping_;
   std::shared_ptr<bool> keyHeld_;
-  QString text_;        // the text as last announced
-  QString beforeOwed_;  // the text before the first edit still owed its reshaping
   bool owed_ = false;
   bool userEdit_ = false;
 };
@@ -281,7 +307,8 @@ QString ApplyTypingRule(TypingRule rule, const QString& text) {
 bool IsTabKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
 
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
-                          TypingRule rule, ExitRule exit, int emptyAbove, bool windowTakesTab, NumberCheck number) {
+                          TypingRule rule, ExitRule exit, int emptyAbove, bool windowTakesTab,
+                          FigureCheck readsAsFigure) {
   if (qobject_cast<QComboBox*>(control)) MakeTypingCombo(control);
   if (QLineEdit* e = editorOf(control)) e->setMaxLength(32767);
   if (!glowName.isEmpty()) AttachGlow(control, glowName, Colors::gold());
@@ -289,9 +316,11 @@ void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacit
   if (listOnly) makeListOnly(control);
   // Between a key's press and its release in the field, whose release rules the text.
   auto keyHeld = std::make_shared<bool>(false);
+  const Reshaping reshaping{rule, capacity, listOnly, exit};
+  auto* owed = new OwedReshaping(control, editorOf(control), reshaping, keyHeld);
   // A box with an exit rule or of one comma holds a figure, and refuses a text that is none.
-  if (!number && (exit || keys == KeyFilter::DigitsOneComma)) number = &ReadsAsNumber;
-  auto* owed = new OwedReshaping(control, editorOf(control), {rule, capacity, listOnly, number, exit}, keyHeld);
+  if (!readsAsFigure && (exit || keys == KeyFilter::DigitsOneComma)) readsAsFigure = &ReadsAsNumber;
+  if (QLineEdit* edit = editorOf(control); edit && readsAsFigure) new FigureRefusal(edit, readsAsFigure, reshaping);
   FieldHooks hooks;
   hooks.keyDown = [control, next, keys, emptyAbove, windowTakesTab, keyHeld](QKeyEvent* e) {
     *keyHeld = true;
@@ -353,23 +382,9 @@ bool ReadsAsDigits(const QString& text) {
   return trimmed.isEmpty() || IsAllDigits(trimmed);
 }
 
-void RefuseNoNumber(QLineEdit* box, NumberCheck isNumber) {
-  // No rule and no cut: the box's own keys and exit do the rest. These hooks, hung after the
-  // box's own, run before them: leaving judges the text brought in before the exit reads it.
-  auto keyHeld = std::make_shared<bool>(false);
-  const Reshaping reshaping{TypingRule::None, std::numeric_limits<int>::max(), false, isNumber, nullptr};
-  auto* owed = new OwedReshaping(box, box, reshaping, keyHeld);
-  FieldHooks hooks;
-  hooks.keyDown = [keyHeld](QKeyEvent*) {
-    *keyHeld = true;
-    return false;
-  };
-  hooks.keyUp = [owed, keyHeld](QKeyEvent*) {
-    *keyHeld = false;
-    owed->settle();
-  };
-  hooks.exit = [owed] { owed->settle(); };
-  AttachHooks(box, std::move(hooks));
+void RefuseNoNumber(QLineEdit* box, FigureCheck readsAsFigure) {
+  // No rule and no cut: the box's own keys and exit do the rest.
+  new FigureRefusal(box, readsAsFigure, {TypingRule::None, std::numeric_limits<int>::max(), false, nullptr});
 }
 
 void FinishTyping(QWidget* control) {
@@ -399,6 +414,6 @@ void ApplyFieldTable(QWidget* window, std::span<const FieldDesign> table, bool w
     QWidget* next = f.next ? Control(window, QString::fromLatin1(f.next)) : nullptr;
     const QString glow = name.startsWith(QLatin1String("txt")) ? QStringLiteral("eff") + name.mid(3) : QString();
     AttachFieldBehaviour(control, glow, f.capacity, next, f.keys, f.rule, f.exit, f.emptyAbove, windowTakesTab,
-                         f.number);
+                         f.readsAsFigure);
   }
 }

@@ -41,12 +41,16 @@ enum class TypingRule {
 // rounded), in place of the plain cut.
 using ExitRule = QString (*)(const QString& text, int capacity);
 
-// Whether a text reads as the figure a box holds; a blank text always does.
-using NumberCheck = bool (*)(const QString& text);
-// A number with the decimal comma, or a blank text. A box that holds a figure (one with an exit
-// rule, or of one comma) refuses an edit that leaves a text this does not read, a paste, a drop
-// or the middle button's: the box goes back to its text before the edit, whatever key is held.
-// An edit over a text that was no number already stands.
+// Whether a text reads as the figure a box holds; a blank text always does. A box that holds a
+// figure (one with an exit rule, or of one comma) refuses an edit that brings characters in (a
+// key, a paste, a drop, the middle button's paste) and leaves a text its check does not read,
+// as it stands or once a key's release has reshaped and cut it: the box is left exactly as it
+// was before the edit, its text, caret and selection, so that the next key lands where the user
+// left it. An edit that only takes characters away (Backspace, Delete, a cut) always stands,
+// whatever it leaves, and so do undo, redo, an edit over a text that was no figure already and
+// the program's own writes: leaving the box judges what they leave.
+using FigureCheck = bool (*)(const QString& text);
+// A number with the decimal comma, or a blank text.
 bool ReadsAsNumber(const QString& text);
 // Digits only, or a blank text: a whole number typed with the Digits keys.
 bool ReadsAsDigits(const QString& text);
@@ -63,10 +67,10 @@ struct FieldDesign {
   // longer than this and not blank, so that a long result left in it gives way to new typing
   // (0: never).
   int emptyAbove = 0;
-  // For a box whose text is read as a number of its own kind with no exit rule (the notice days,
-  // whole): what reads as one; a text brought in that does not is refused. A box with an exit
-  // rule or of one comma is judged by ReadsAsNumber without it.
-  NumberCheck number = nullptr;
+  // For a box whose text is read as a figure of its own kind with no exit rule (the notice days,
+  // whole): what reads as one; an edit that brings in a text that does not is refused. A box
+  // with an exit rule or of one comma is judged by ReadsAsNumber without it.
+  FigureCheck readsAsFigure = nullptr;
 };
 
 // Edit boxes and editable drop-down lists alike.
@@ -97,12 +101,11 @@ bool KeyEmptiesField(const QKeyEvent* event, const QString& text, int emptyAbove
 QString ApplyTypingRule(TypingRule rule, const QString& text);
 void AttachFieldBehaviour(QWidget* control, const QString& glowName, int capacity, QWidget* next, KeyFilter keys,
                           TypingRule rule, ExitRule exit = nullptr, int emptyAbove = 0, bool windowTakesTab = false,
-                          NumberCheck number = nullptr);
+                          FigureCheck readsAsFigure = nullptr);
 // The same refusal for a box whose keys and exit are its own (the stock dialog's quantities, the
-// copies and start numbers), judged by `isNumber`: hung once the box's own hooks are, it judges
-// a text brought in at the next turn of the event loop, at a key's release, before any command
-// and before the box's own exit reads it.
-void RefuseNoNumber(QLineEdit* box, NumberCheck isNumber = ReadsAsNumber);
+// copies and start numbers), judged by `readsAsFigure` on the whole text: such a box has no cut
+// while typing.
+void RefuseNoNumber(QLineEdit* box, FigureCheck readsAsFigure = ReadsAsNumber);
 // Applies at once what a key's release would still make of the field's text after the user's
 // last edit (the typing rule and the cut), which after a text brought in with no key waits for
 // the event loop's next turn; nothing when no edit of the user's is owed that: a text the program

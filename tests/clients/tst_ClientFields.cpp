@@ -172,6 +172,17 @@ class ClientFields : public QObject {
     QCOMPARE(prov->currentText(), QString("MI"));
   }
 
+  // A key rolled into Tab: leaving the box first gives it what the key's release owes it, so it
+  // shows its capitals at once, before any other key or command settles it.
+  void aKeyRolledIntoTabLeavesTheBoxReshaped() {
+    QWidget* box = field("txtCodFisc");
+    box->setFocus();
+    TypeKeys(box, "rss");
+    QWidget* focus = ReleaseElsewhere(box, 'x', MoveOn::Tab);
+    QVERIFY(focus && focus != box);
+    QCOMPARE(TextOf(box), QString("RSSX"));
+  }
+
   void theRuleKeepsTheCaret() {
     auto* cf = frmAnagrafica->control<QLineEdit>("txtCodFisc");
     cf->setFocus();

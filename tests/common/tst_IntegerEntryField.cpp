@@ -107,6 +107,61 @@ class IntegerEntryField : public QObject {
     QCOMPARE(field->text(), left);
   }
 
+  // Erasing always stands, whatever it leaves (a comma alone), so the keys typed next land where
+  // the user erased to; leaving then makes a whole number of what they leave.
+  void erasingStands_data() {
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<int>("caret");  // -1: at the end
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("Backspace over a comma and its decimal") << ",5" << -1 << "⌫⌫3" << "3" << "3";
+    QTest::newRow("Delete before a number and its comma") << "1," << 0 << "⌦3" << "3," << "3";
+    QTest::newRow("a comma left alone") << ",5" << -1 << "⌫" << "," << "1";
+  }
+  void erasingStands() {
+    QFETCH(QString, loaded);
+    QFETCH(int, caret);
+    QFETCH(QString, keys);
+    QFETCH(QString, shows);
+    QFETCH(QString, left);
+    field->setText(loaded);
+    field->setCursorPosition(caret < 0 ? int(loaded.size()) : caret);
+    PressKeys(field, keys, true);
+    QCOMPARE(field->text(), shows);
+    other->setFocus();
+    QCOMPARE(field->text(), left);
+  }
+
+  // A paste refused leaves the field exactly as it was: the number a click selected stays
+  // selected, so the digit typed next replaces it; a caret stays where it was.
+  void aRefusedPasteLeavesTheFieldAsItWas_data() {
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<int>("caret");  // -1: the number selected by a click
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("the number selected") << "1" << -1 << "3" << "3";
+    QTest::newRow("the caret in the middle") << "21" << 1 << "5" << "251";
+  }
+  void aRefusedPasteLeavesTheFieldAsItWas() {
+    QFETCH(QString, loaded);
+    QFETCH(int, caret);
+    QFETCH(QString, keys);
+    QFETCH(QString, shows);
+    field->setText(loaded);
+    if (caret < 0) {
+      other->setFocus();
+      ClickInto(field);
+      QCOMPARE(field->selectedText(), loaded);
+    } else {
+      field->setCursorPosition(caret);
+    }
+    QVERIFY(PasteAndStay(field, "abc"));
+    QCOMPARE(field->text(), loaded);
+    PressKeys(field, keys);
+    QCOMPARE(field->text(), shows);
+  }
+
   // Enter moves the focus to the action button without pressing it; the glow follows the focus.
   void enterMovesToTheAction() {
     auto* glow = static_cast<GlowEffect*>(field->graphicsEffect());

@@ -185,6 +185,19 @@ class NumberingDialog : public QObject {
     QCOMPARE(env->readFile("Velontra.ini"), QByteArray("[Numerazione Allegati II]\r\nInizio=2\r\n"));
   }
 
+  // A paste refused over the number a click selected leaves it selected: the number typed next
+  // is the one stored.
+  void theNumberTypedAfterARefusedPasteIsStored() {
+    run("AllegatoII", [&](QDialog* d) {
+      ClickInto(field(d));
+      QCOMPARE(field(d)->selectedText(), QString("1"));
+      QVERIFY(PasteAndStay(field(d), "abc"));
+      PressKeys(field(d), "3");
+      apply(d);
+    });
+    QCOMPARE(env->readFile("Velontra.ini"), QByteArray("[Numerazione Allegati II]\r\nInizio=3\r\n"));
+  }
+
   // A folder where the configuration file should be: reading and writing say so; the dialog
   // shows "1" and stays open after a failed write, so nothing is lost without a word.
   void anUnusableConfigurationFile() {

@@ -115,10 +115,18 @@ class ReportPrintDialog : public QObject {
   }
 
   // A click into the copies field selects the "1" it shows: "3" typed after it prints three
-  // copies, not thirteen.
+  // copies, not thirteen, also after a paste the field refused.
+  void aClickIntoTheCopiesReplacesThem_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("typed") << "";
+    QTest::newRow("typed after a refused paste") << "abc";
+  }
   void aClickIntoTheCopiesReplacesThem() {
-    RunPrintWindow(*env, w, [](QDialog* d) {
-      ClickAndType(copies(d), "3");
+    QFETCH(QString, pasted);
+    RunPrintWindow(*env, w, [&](QDialog* d) {
+      ClickInto(copies(d));
+      if (!pasted.isEmpty()) QVERIFY(PasteAndStay(copies(d), pasted));
+      PressKeys(copies(d), "3", pasted.isEmpty());
       PressPrint(d);
     });
     QCOMPARE(printed(), (QStringList{"job-1 (2).pdf", "job-1 (3).pdf", "job-1.pdf"}));

@@ -68,28 +68,45 @@ inline void TypeKeys(QWidget* box, const QString& keys) {
   }
 }
 
-// Pastes `text` into the box with the Paste of its context menu, as the mouse does, and with
-// `settle` lets what follows the edit run; `whileOpen` runs once the menu is up (a key let go
-// there, say). False when the menu has no Paste.
-inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text, bool settle = true,
-                                 const std::function<void(QMenu*)>& whileOpen = nullptr) {
-  QApplication::clipboard()->setText(text);
+// Runs the command of the box's context menu known by its shortcut in whatever language (Paste,
+// Cut, Undo), as the mouse does, and with `settle` lets what follows the edit run; `whileOpen`
+// runs once the menu is up (a key let go there, say). False when the menu has no such command,
+// or has it disabled.
+inline bool ContextMenuCommand(QLineEdit* edit, QKeySequence::StandardKey command, bool settle = true,
+                               const std::function<void(QMenu*)>& whileOpen = nullptr) {
   const QPoint at = edit->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
   QApplication::sendEvent(edit, &event);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  // The menu's Paste, known by its shortcut in whatever language.
-  const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-  QAction* paste = nullptr;
+  const QString shortcut = u'\t' + QKeySequence(command).toString(QKeySequence::NativeText);
+  QAction* action = nullptr;
   for (QAction* a : menu ? menu->actions() : QList<QAction*>())
-    if (a->text().endsWith(shortcut)) paste = a;
-  if (!paste) {
+    if (a->text().endsWith(shortcut) && a->isEnabled()) action = a;
+  if (!action) {
     if (menu) menu->close();
     return false;
   }
   if (whileOpen) whileOpen(menu);
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
   if (settle) QCoreApplication::processEvents();
+  return true;
+}
+
+// Pastes `text` into the box with the Paste of its context menu, as ContextMenuCommand runs it.
+inline bool PasteFromContextMenu(QLineEdit* edit, const QString& text, bool settle = true,
+                                 const std::function<void(QMenu*)>& whileOpen = nullptr) {
+  QApplication::clipboard()->setText(text);
+  return ContextMenuCommand(edit, QKeySequence::Paste, settle, whileOpen);
+}
+
+// Pastes `text` with the context menu as on a desktop, where the window stays active as the menu
+// closes: only the paste's own turn is settled (QCoreApplication::sendPostedEvents), not the
+// offscreen platform's deactivation that follows a menu and runs the exit rules. Keys sent
+// straight to the box (not through its window, which turns the event loop) then find the box as
+// the paste left it.
+inline bool PasteAndStay(QLineEdit* edit, const QString& text) {
+  if (!PasteFromContextMenu(edit, text, false)) return false;
+  QCoreApplication::sendPostedEvents();
   return true;
 }
 
@@ -161,6 +178,25 @@ inline void SendKey(QWidget* box, bool throughWindow, QTest::KeyAction action, c
     QTest::keyEvent(action, box->window()->windowHandle(), key);
   else
     QTest::keyEvent(action, box, key);
+}
+
+// Presses and lets go keys in the focused box, one after the other, as the user types them:
+// each character is its own key, "⌫" is Backspace, "⌦" Delete, "←" and "→" the arrows. Straight
+// to the box, or `throughWindow` to its window, as SendKey sends them.
+inline void PressKeys(QWidget* box, const QString& keys, bool throughWindow = false) {
+  for (const QChar c : keys) {
+    const Qt::Key named = c == u'⌫'   ? Qt::Key_Backspace
+                          : c == u'⌦' ? Qt::Key_Delete
+                          : c == u'←' ? Qt::Key_Left
+                          : c == u'→' ? Qt::Key_Right
+                                      : Qt::Key_unknown;
+    if (named == Qt::Key_unknown)
+      SendKey(box, throughWindow, QTest::Click, char(c.unicode()));
+    else if (throughWindow)
+      QTest::keyClick(box->window()->windowHandle(), named);
+    else
+      QTest::keyClick(box, named);
+  }
 }
 
 // How the focus moves on while a key is still down.

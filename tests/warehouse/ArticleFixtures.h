@@ -70,6 +70,13 @@ inline QByteArray ArticleBytes(const ArticleValues& fields) {
   return r;
 }
 
+// A text field of the article stored at `position` (from 1).
+inline QByteArray StoredArticleText(const QByteArray& file, int position, const char* field) {
+  const QByteArray r = file.mid((position - 1) * kArticleSize, kArticleSize);
+  const int offset = ArticleOffset(field);
+  return r.mid(offset + 1, quint8(r[offset]));
+}
+
 inline QByteArray ArticleArchive(std::initializer_list<ArticleValues> cards) {
   QByteArray bytes;
   for (const ArticleValues& c : cards) bytes += ArticleBytes(c);

@@ -250,6 +250,50 @@ class ArticleCalculators : public QObject {
     QCOMPARE(ArticleBox("txtGiacenza")->text(), QString("39"));
   }
 
+  // The dialog's stock is erased key by key past its sign, and a paste refused over the figure
+  // a click selected leaves it selected: "Applica e chiudi" writes into the card the figures the
+  // user typed. The stock's keys come through the dialog's window, as real keys do.
+  void theDialogTakesTheFiguresTyped_data() {
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("stockKeys");  // at the end of the dialog's stock
+    QTest::addColumn<QString>("quantity");   // the dialog's quantity, then selected by a click
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("quantityKeys");
+    QTest::addColumn<QString>("card");
+    QTest::newRow("a negative stock erased, then 0") << "-5" << "⌫⌫0" << "0" << "" << "" << "0";
+    QTest::newRow("the digit erased, another typed") << "-5" << "⌫3" << "0" << "" << "" << "-3";
+    QTest::newRow("a quantity typed after a refused paste") << "5" << "" << "2" << "abc" << "3" << "8";
+    QTest::newRow("both") << "-5" << "⌫⌫1" << "2" << "1.000" << "12" << "13";
+  }
+  void theDialogTakesTheFiguresTyped() {
+    QFETCH(QString, stock);
+    QFETCH(QString, stockKeys);
+    QFETCH(QString, quantity);
+    QFETCH(QString, pasted);
+    QFETCH(QString, quantityKeys);
+    QFETCH(QString, card);
+    ArticleBox("txtGiacenza")->setText(stock);
+    env->ui.modalHandlers << [&](QDialog* d) {
+      WaitActive(d);
+      auto* stockBox = Control<QLineEdit>(d, "txtGiacenza");
+      auto* quantityBox = Control<QLineEdit>(d, "txtAggiunta");
+      stockBox->setFocus();
+      stockBox->end(false);
+      PressKeys(stockBox, stockKeys, true);
+      quantityBox->setText(quantity);
+      ClickInto(quantityBox);
+      if (!pasted.isEmpty()) {
+        QVERIFY(PasteAndStay(quantityBox, pasted));
+        QCOMPARE(quantityBox->text(), quantity);
+      }
+      PressKeys(quantityBox, quantityKeys);
+      QTest::mouseClick(Control<QPushButton>(d, "btnAggiorna"), Qt::LeftButton);
+    };
+    click("btnAggiungi");
+    QCOMPARE(ArticleBox("txtGiacenza")->text(), card);
+    QCOMPARE(env->ui.messages.size(), 0);
+  }
+
   // The dialog's fields: digits only, Enter along the controls, the quantity exit, and a key
   // that first empties a field holding more than 15 characters.
   void stockDialogFields() {

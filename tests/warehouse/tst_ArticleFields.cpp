@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "common/FieldEvents.h"
 #include "tests/support/CardDriving.h"
@@ -189,6 +190,154 @@ class ArticleFields : public QObject {
     QTest::mouseClick(frmMagazzino->control<QPushButton>("cmdSalva"), Qt::LeftButton);
     QCOMPARE(env->ui.lastText(), QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
     QCOMPARE(env->readFile("Magazzino.pro"), stored);
+  }
+
+  // Erasing a figure key by key always stands, whatever it leaves on the way (a lone sign, "9E"),
+  // and a paste refused leaves the box exactly as the user left it (the figure a click selected
+  // still selected, a caret where it was): the keys typed next land where the user left them,
+  // and Save stores the figure meant. Some keys come through the window, as real keys do.
+  void theFigureTypedIsStored_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<int>("caret");  // -1: at the end; -2: the figure selected by a click
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("throughWindow");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("a negative stock erased, then 0")
+        << "txtGiacenza" << "-5" << -1 << "" << "⌫⌫0" << false << "0" << QByteArray("0");
+    QTest::newRow("the same through the window")
+        << "txtGiacenza" << "-5" << -1 << "" << "⌫⌫0" << true << "0" << QByteArray("0");
+    QTest::newRow("the digit erased, another typed")
+        << "txtGiacenza" << "-5" << -1 << "" << "⌫3" << true << "-3" << QByteArray("-3");
+    QTest::newRow("Delete between the sign and the digit")
+        << "txtSottoscorta" << "-5" << 1 << "" << "⌦7" << false << "-7" << QByteArray("-7");
+    QTest::newRow("an exponent erased")
+        << "txtPrezzo" << "9E99" << -1 << "" << "⌫⌫⌫⌫22" << true << "22" << QByteArray("22,00");
+    QTest::newRow("a negative cost erased")
+        << "txtCosto" << "-150,00" << -1 << "" << "⌫⌫⌫⌫⌫⌫⌫200" << false << "200" << QByteArray("200,00");
+    QTest::newRow("a digit before a sign is refused, the caret stays before it")
+        << "txtGiacenza" << "-5" << 0 << "" << "1⌦" << true << "5" << QByteArray("5");
+    // After a paste, keys go to the box: a key through the window would turn the event loop, and
+    // with it the offscreen platform's deactivation that follows a context menu.
+    QTest::newRow("the price selected, a paste refused")
+        << "txtPrezzo" << "850,00" << -2 << "1.200,00" << "1200" << false << "1200" << QByteArray("1200,00");
+    QTest::newRow("the rate selected, a paste refused")
+        << "txtPercIva" << "22" << -2 << "10%" << "10" << false << "10" << QByteArray("10");
+    QTest::newRow("the stock selected, a paste refused")
+        << "txtGiacenza" << "7" << -2 << "abc" << "3" << false << "3" << QByteArray("3");
+    QTest::newRow("the caret at the start, a paste refused")
+        << "txtCosto" << "21,00" << 0 << "x" << "1" << false << "121,00" << QByteArray("121,00");
+  }
+  void theFigureTypedIsStored() {
+    QFETCH(QString, box);
+    QFETCH(QString, loaded);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, keys);
+    QFETCH(bool, throughWindow);
+    QFETCH(QString, shows);
+    QFETCH(QByteArray, stored);
+    ArticleBox("txtCodice")->setText("CLD-01");
+    QLineEdit* b = ArticleBox(qPrintable(box));
+    b->setText(loaded);
+    if (caret == -2) {
+      ClickInto(b);
+      QCOMPARE(b->selectedText(), loaded);
+    } else {
+      b->setFocus();
+      b->setCursorPosition(caret < 0 ? int(loaded.size()) : caret);
+    }
+    if (!pasted.isEmpty()) {
+      QVERIFY(PasteAndStay(b, pasted));
+      QCOMPARE(b->text(), loaded);
+    }
+    PressKeys(b, keys, throughWindow);
+    QCOMPARE(b->text(), shows);
+    QTest::keyClick(b, Qt::Key_Return);
+    ClickCommand(frmMagazzino, "cmdSalva");
+    QCOMPARE(StoredArticleText(env->readFile("Magazzino.pro"), 1, qPrintable(box.mid(3))), stored);
+  }
+
+  // Backspace held down over a negative stock takes the sign too, and the figure typed then is
+  // the one stored. The keys come as X repeats a key held: a release and a press for each
+  // repeat, both marked as repeated.
+  void aBackspaceHeldDownErasesTheSign() {
+    QLineEdit* b = ArticleBox("txtGiacenza");
+    b->setText("-5");
+    b->setFocus();
+    b->end(false);
+    QWindow* window = frmMagazzino->windowHandle();
+    const QString text(QChar(u'\b'));
+    QTest::simulateEvent(window, true, Qt::Key_Backspace, Qt::NoModifier, text, false);
+    QTest::simulateEvent(window, false, Qt::Key_Backspace, Qt::NoModifier, text, true);
+    QCOMPARE(b->text(), QString("-"));
+    QTest::simulateEvent(window, true, Qt::Key_Backspace, Qt::NoModifier, text, true);
+    QTest::simulateEvent(window, false, Qt::Key_Backspace, Qt::NoModifier, text, false);
+    QCOMPARE(b->text(), QString());
+    PressKeys(b, "0", true);
+    QTest::keyClick(b, Qt::Key_Tab);
+    QCOMPARE(b->text(), QString("0"));
+  }
+
+  // The context menu's Cut of the digits after a sign stands: the sign stays, for the next key.
+  void aCutOfTheDigitsAfterASignStands() {
+    QLineEdit* b = ArticleBox("txtGiacenza");
+    b->setText("-15");
+    b->setFocus();
+    b->setSelection(1, 2);
+    QVERIFY(ContextMenuCommand(b, QKeySequence::Cut, false));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(b->text(), QString("-"));
+    PressKeys(b, "2", true);
+    QCOMPARE(b->text(), QString("-2"));
+  }
+
+  // Undo gives back the text the box held, one that is no number too; leaving then judges it.
+  void undoGivesBackALoadedTextThatIsNoNumber() {
+    QLineEdit* b = ArticleBox("txtPrezzo");
+    b->setText("abc");  // as a corrupt record loads it
+    ClickAndType(b, "5");
+    QCOMPARE(b->text(), QString("5"));
+    QVERIFY(ContextMenuCommand(b, QKeySequence::Undo, false));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(b->text(), QString("abc"));
+    ArticleBox("txtCodice")->setFocus();
+    QCOMPARE(b->text(), QString("0,00"));
+  }
+
+  // A second comma is swallowed as its key goes down, by the key filter: also over a text that
+  // is no number already, where an edit would stand.
+  void aSecondCommaIsSwallowedAtItsPress_data() {
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("a figure") << "1,5";
+    QTest::newRow("a corrupt text") << "a,5";
+  }
+  void aSecondCommaIsSwallowedAtItsPress() {
+    QFETCH(QString, loaded);
+    QLineEdit* b = ArticleBox("txtCosto");
+    b->setText(loaded);
+    b->setFocus();
+    b->end(false);
+    QTest::keyPress(frmMagazzino->windowHandle(), ',');
+    QCOMPARE(b->text(), loaded);
+    QTest::keyRelease(frmMagazzino->windowHandle(), ',');
+    QCOMPARE(b->text(), loaded);
+  }
+
+  // Over a text that was no number already (a corrupt record), the user's keys and paste stand;
+  // leaving judges what they leave.
+  void anEditOverALoadedTextThatIsNoNumberStands() {
+    QLineEdit* b = ArticleBox("txtPrezzo");
+    b->setText("abc");
+    b->setFocus();
+    b->end(false);
+    PressKeys(b, "5", true);
+    QVERIFY(PasteFromContextMenu(b, "x", false));
+    QCOMPARE(b->text(), QString("abc5x"));
+    ArticleBox("txtCodice")->setFocus();
+    QCOMPARE(b->text(), QString("0,00"));
   }
 
   // A click into a number box selects the figure it shows: what is typed then replaces it, and

@@ -39,13 +39,6 @@ ArticleValues Boiler(ArticleValues more = {}) {
   return Article("CLD-01", v);
 }
 
-// A text field of a stored article.
-QByteArray Stored(const QByteArray& file, int position, const char* field) {
-  const QByteArray r = file.mid((position - 1) * kArticleSize, kArticleSize);
-  const int offset = ArticleOffset(field);
-  return r.mid(offset + 1, quint8(r[offset]));
-}
-
 QString Row(int row) { return QStringLiteral("%1").arg(row, 2, 10, QChar(u'0')); }
 }  // namespace
 
@@ -179,9 +172,9 @@ class ArticlePicker : public QObject {
     clickRow(w.get(), 0);
     press(w.get(), "btnAggiorna");
     QVERIFY(env->ui.messages.isEmpty());
-    QCOMPARE(Stored(archive(), 1, "Giacenza"), newStock);
-    QCOMPARE(Stored(archive(), 1, "Valore"), value);
-    QCOMPARE(Stored(archive(), 1, "Costo"), cost);
+    QCOMPARE(StoredArticleText(archive(), 1, "Giacenza"), newStock);
+    QCOMPARE(StoredArticleText(archive(), 1, "Valore"), value);
+    QCOMPARE(StoredArticleText(archive(), 1, "Costo"), cost);
     QCOMPARE(cell("txtCodice01"), QString("CLD-01"));
   }
 
@@ -248,7 +241,7 @@ class ArticlePicker : public QObject {
     QCOMPARE(env->ui.lastText(), QString::fromUtf8(kAccessFailureText));
     QVERIFY(w->isVisible());
     QCOMPARE(cell("txtCodice01"), QString());
-    QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("10"));
+    QCOMPARE(StoredArticleText(archive(), 1, "Giacenza"), QByteArray("10"));
   }
 
   // A marker that names no row of a window that has rows: nothing is taken from stock.
@@ -290,9 +283,9 @@ class ArticlePicker : public QObject {
     QCOMPARE(cell("txtDesc01"), row == 0 ? QString("prima") : QString("seconda"));
     const QByteArray after = archive();
     QCOMPARE(after.mid(row == 0 ? kArticleSize : 0, kArticleSize), row == 0 ? second : first);
-    QCOMPARE(Stored(after, row + 1, "Giacenza"), QByteArray("9"));
-    QCOMPARE(Stored(after, row + 1, "Valore"), row == 0 ? QByteArray("36,00") : QByteArray("18,00"));
-    QCOMPARE(Stored(after, row + 1, "Note"), row == 0 ? QByteArray("uno") : QByteArray());
+    QCOMPARE(StoredArticleText(after, row + 1, "Giacenza"), QByteArray("9"));
+    QCOMPARE(StoredArticleText(after, row + 1, "Valore"), row == 0 ? QByteArray("36,00") : QByteArray("18,00"));
+    QCOMPARE(StoredArticleText(after, row + 1, "Note"), row == 0 ? QByteArray("uno") : QByteArray());
   }
 
   // Find-next changes the line and with it the article shown and imported.
@@ -312,8 +305,8 @@ class ArticlePicker : public QObject {
     QCOMPARE(label(w.get(), "lblGiacenza"), QString("5"));
     press(w.get(), "btnAggiorna");
     QCOMPARE(cell("txtCodice01"), QString("BBB"));
-    QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("5"));
-    QCOMPARE(Stored(archive(), 2, "Giacenza"), QByteArray("3"));
+    QCOMPARE(StoredArticleText(archive(), 1, "Giacenza"), QByteArray("5"));
+    QCOMPARE(StoredArticleText(archive(), 2, "Giacenza"), QByteArray("3"));
   }
 
   // An article changed after the search is not imported on the strength of an old line.
@@ -462,7 +455,7 @@ class ArticlePicker : public QObject {
     QCOMPARE(quantity->text(), QString("123456"));
     QTest::keyClick(quantity, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), w->control("btnAggiorna"));
-    QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("10"));  // Enter moves, it does not import
+    QCOMPARE(StoredArticleText(archive(), 1, "Giacenza"), QByteArray("10"));  // Enter moves, it does not import
   }
 
   // The quantity takes one comma, and a text pasted or dropped that reads as no number is
@@ -483,7 +476,7 @@ class ArticlePicker : public QObject {
     QVERIFY(PasteFromContextMenu(quantity, "x", false));  // and the import in the same turn
     QTest::mouseClick(w->control<QPushButton>("btnAggiorna"), Qt::LeftButton);
     QVERIFY(env->ui.messages.isEmpty());
-    QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("7,5"));
+    QCOMPARE(StoredArticleText(archive(), 1, "Giacenza"), QByteArray("7,5"));
     QCOMPARE(cell("txtCodice01"), QString("CLD-01"));
   }
 
@@ -498,7 +491,26 @@ class ArticlePicker : public QObject {
     ClickAndType(w->control("txtQuant"), "3");
     QTest::mouseClick(w->control<QPushButton>("btnAggiorna"), Qt::LeftButton);
     QVERIFY(env->ui.messages.isEmpty());
-    QCOMPARE(Stored(archive(), 1, "Giacenza"), QByteArray("7"));
+    QCOMPARE(StoredArticleText(archive(), 1, "Giacenza"), QByteArray("7"));
+  }
+
+  // A paste refused over the quantity a click selected leaves it selected: the figure typed
+  // next replaces it, and is the one taken from the stock.
+  void aRefusedPasteLeavesTheQuantitySelected() {
+    env->writeFile("Magazzino.pro", ArticleBytes(Boiler({{"Giacenza", "100"}})));
+    auto w = open("pre_art_01", "1");
+    ShowActive(w.get());
+    RunSearch(w.get());
+    clickRow(w.get(), 0);
+    auto* quantity = w->control<QLineEdit>("txtQuant");
+    ClickInto(quantity);
+    QVERIFY(PasteAndStay(quantity, "x"));
+    QCOMPARE(quantity->text(), QString("1"));
+    PressKeys(quantity, "3");
+    QCOMPARE(quantity->text(), QString("3"));
+    QTest::mouseClick(w->control<QPushButton>("btnAggiorna"), Qt::LeftButton);
+    QVERIFY(env->ui.messages.isEmpty());
+    QCOMPARE(StoredArticleText(archive(), 1, "Giacenza"), QByteArray("97"));
   }
 
   // A click shows the article; before it the labels are empty and the hidden ones "0".
