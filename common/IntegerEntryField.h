@@ -3,8 +3,9 @@
 // the start number of a numbering dialog. Digits only are typed (Tab and Escape still reach the
 // window); a click that enters the field selects its number, so the first digit replaces it; Enter
 // moves the focus to the window's action button without pressing it; a text pasted or dropped
-// that holds no number is refused; leaving the field turns what it holds into a plain whole
-// number, or "1" when it holds none.
+// that holds no number is refused, the field left as it was, caret and selection included, while
+// erasing always stands; leaving the field turns what it holds into a plain whole number, or "1"
+// when it holds none.
 #include <QString>
 
 class QLineEdit;
