@@ -27,25 +27,26 @@ class DocumentFigureEdits : public QObject {
   void theFigureTypedIsStored_data() {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("loaded");
-    QTest::addColumn<int>("caret");  // -1: at the end; -2: the figure selected by a click
+    QTest::addColumn<int>("caret");  // kCaretAtEnd, kFigureClicked or a position
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("throughWindow");
     QTest::addColumn<QString>("shows");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("a negative price erased key by key")
-        << "txtPrezzo01" << "-150,00" << -1 << "" << "⌫⌫⌫⌫⌫⌫⌫⌫200" << true << "200" << QByteArray("200,00");
+        << "txtPrezzo01" << "-150,00" << kCaretAtEnd << "" << "⌫⌫⌫⌫⌫⌫⌫⌫200" << true << "200" << QByteArray("200,00");
     QTest::newRow("an exponent erased from the rate")
-        << "txtPercIva" << "9E99" << -1 << "" << "⌫⌫⌫⌫22" << false << "22" << QByteArray("22");
+        << "txtPercIva" << "9E99" << kCaretAtEnd << "" << "⌫⌫⌫⌫22" << false << "22" << QByteArray("22");
     QTest::newRow("a discount erased past its sign")
-        << "txtPercSconto01" << "-5" << -1 << "" << "⌫⌫3" << true << "3" << QByteArray("3");
-    QTest::newRow("Delete after a sign") << "txtQuant01" << "-2" << 1 << "" << "⌦4" << false << "-4" << QByteArray("-4");
+        << "txtPercSconto01" << "-5" << kCaretAtEnd << "" << "⌫⌫3" << true << "3" << QByteArray("3");
+    QTest::newRow("Delete after a sign")
+        << "txtQuant01" << "-2" << 1 << "" << "⌦4" << false << "-4" << QByteArray("-4");
     // After a paste, keys go to the box: a key through the window would turn the event loop, and
     // with it the offscreen platform's deactivation that follows a context menu.
     QTest::newRow("the rate selected, a paste refused")
-        << "txtPercIva" << "22" << -2 << "10%" << "10" << false << "10" << QByteArray("10");
+        << "txtPercIva" << "22" << kFigureClicked << "10%" << "10" << false << "10" << QByteArray("10");
     QTest::newRow("a row's price selected, a paste refused")
-        << "txtPrezzo01" << "12,50" << -2 << "1.200,00" << "20" << false << "20" << QByteArray("20,00");
+        << "txtPrezzo01" << "12,50" << kFigureClicked << "1.200,00" << "20" << false << "20" << QByteArray("20,00");
     QTest::newRow("the caret at the start of the price, a paste refused")
         << "txtPrezzo01" << "21,00" << 0 << "x" << "1" << false << "121,00" << QByteArray("121,00");
   }
@@ -62,19 +63,7 @@ class DocumentFigureEdits : public QObject {
                                      {"txtQuant01", "1"}, {"txtPrezzo01", "1,00"}, {"txtPercIva", "22"}})
       SetTextOf(Control(w, name), text);
     QLineEdit* b = box(cell);
-    b->setText(loaded);
-    if (caret == -2) {
-      ClickInto(b);
-      QCOMPARE(b->selectedText(), loaded);
-    } else {
-      b->setFocus();
-      b->setCursorPosition(caret < 0 ? int(loaded.size()) : caret);
-    }
-    if (!pasted.isEmpty()) {
-      QVERIFY(PasteAndStay(b, pasted));
-      QCOMPARE(b->text(), loaded);
-    }
-    PressKeys(b, keys, throughWindow);
+    QVERIFY(EditFigure(b, loaded, caret, pasted, keys, throughWindow));
     QCOMPARE(b->text(), shows);
     ClickCommand(w, "cmdCalcola");
     ClickCommand(w, "cmdSalva");

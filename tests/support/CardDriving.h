@@ -199,6 +199,33 @@ inline void PressKeys(QWidget* box, const QString& keys, bool throughWindow = fa
   }
 }
 
+// Where an edit of a figure starts: the caret at the end of the box, the figure selected by a
+// click, or (any other value) the caret at that position.
+inline constexpr int kCaretAtEnd = -1;
+inline constexpr int kFigureClicked = -2;
+
+// Edits a figure as the user does: the box holds `loaded` as the program put it there, the
+// caret or selection goes where `caret` says, `pasted` (if any) is pasted with PasteAndStay and
+// must be refused, then `keys` are typed with PressKeys. False, with the test failed, when the
+// click does not select the figure or the paste is not refused.
+[[nodiscard]] inline bool EditFigure(QLineEdit* box, const QString& loaded, int caret, const QString& pasted,
+                                     const QString& keys, bool throughWindow) {
+  box->setText(loaded);
+  if (caret == kFigureClicked) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (!QTest::qCompare(box->selectedText(), loaded, "selected", "loaded", __FILE__, __LINE__)) return false;
+  } else {
+    box->setFocus();
+    box->setCursorPosition(caret == kCaretAtEnd ? int(loaded.size()) : caret);
+  }
+  if (!pasted.isEmpty()) {
+    if (!QTest::qVerify(PasteAndStay(box, pasted), "PasteAndStay", "", __FILE__, __LINE__)) return false;
+    if (!QTest::qCompare(box->text(), loaded, "after the paste", "loaded", __FILE__, __LINE__)) return false;
+  }
+  PressKeys(box, keys, throughWindow);
+  return true;
+}
+
 // How the focus moves on while a key is still down.
 enum class MoveOn { Tab, Return, Click };
 Q_DECLARE_METATYPE(MoveOn)

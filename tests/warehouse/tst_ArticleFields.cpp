@@ -199,34 +199,35 @@ class ArticleFields : public QObject {
   void theFigureTypedIsStored_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("loaded");
-    QTest::addColumn<int>("caret");  // -1: at the end; -2: the figure selected by a click
+    QTest::addColumn<int>("caret");  // kCaretAtEnd, kFigureClicked or a position
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("throughWindow");
     QTest::addColumn<QString>("shows");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("a negative stock erased, then 0")
-        << "txtGiacenza" << "-5" << -1 << "" << "⌫⌫0" << false << "0" << QByteArray("0");
+        << "txtGiacenza" << "-5" << kCaretAtEnd << "" << "⌫⌫0" << false << "0" << QByteArray("0");
     QTest::newRow("the same through the window")
-        << "txtGiacenza" << "-5" << -1 << "" << "⌫⌫0" << true << "0" << QByteArray("0");
+        << "txtGiacenza" << "-5" << kCaretAtEnd << "" << "⌫⌫0" << true << "0" << QByteArray("0");
     QTest::newRow("the digit erased, another typed")
-        << "txtGiacenza" << "-5" << -1 << "" << "⌫3" << true << "-3" << QByteArray("-3");
+        << "txtGiacenza" << "-5" << kCaretAtEnd << "" << "⌫3" << true << "-3" << QByteArray("-3");
     QTest::newRow("Delete between the sign and the digit")
         << "txtSottoscorta" << "-5" << 1 << "" << "⌦7" << false << "-7" << QByteArray("-7");
     QTest::newRow("an exponent erased")
-        << "txtPrezzo" << "9E99" << -1 << "" << "⌫⌫⌫⌫22" << true << "22" << QByteArray("22,00");
+        << "txtPrezzo" << "9E99" << kCaretAtEnd << "" << "⌫⌫⌫⌫22" << true << "22" << QByteArray("22,00");
     QTest::newRow("a negative cost erased")
-        << "txtCosto" << "-150,00" << -1 << "" << "⌫⌫⌫⌫⌫⌫⌫200" << false << "200" << QByteArray("200,00");
+        << "txtCosto" << "-150,00" << kCaretAtEnd << "" << "⌫⌫⌫⌫⌫⌫⌫200" << false << "200" << QByteArray("200,00");
     QTest::newRow("a digit before a sign is refused, the caret stays before it")
         << "txtGiacenza" << "-5" << 0 << "" << "1⌦" << true << "5" << QByteArray("5");
     // After a paste, keys go to the box: a key through the window would turn the event loop, and
     // with it the offscreen platform's deactivation that follows a context menu.
     QTest::newRow("the price selected, a paste refused")
-        << "txtPrezzo" << "850,00" << -2 << "1.200,00" << "1200" << false << "1200" << QByteArray("1200,00");
+        << "txtPrezzo" << "850,00" << kFigureClicked << "1.200,00" << "1200" << false << "1200"
+        << QByteArray("1200,00");
     QTest::newRow("the rate selected, a paste refused")
-        << "txtPercIva" << "22" << -2 << "10%" << "10" << false << "10" << QByteArray("10");
+        << "txtPercIva" << "22" << kFigureClicked << "10%" << "10" << false << "10" << QByteArray("10");
     QTest::newRow("the stock selected, a paste refused")
-        << "txtGiacenza" << "7" << -2 << "abc" << "3" << false << "3" << QByteArray("3");
+        << "txtGiacenza" << "7" << kFigureClicked << "abc" << "3" << false << "3" << QByteArray("3");
     QTest::newRow("the caret at the start, a paste refused")
         << "txtCosto" << "21,00" << 0 << "x" << "1" << false << "121,00" << QByteArray("121,00");
   }
@@ -241,19 +242,7 @@ class ArticleFields : public QObject {
     QFETCH(QByteArray, stored);
     ArticleBox("txtCodice")->setText("CLD-01");
     QLineEdit* b = ArticleBox(qPrintable(box));
-    b->setText(loaded);
-    if (caret == -2) {
-      ClickInto(b);
-      QCOMPARE(b->selectedText(), loaded);
-    } else {
-      b->setFocus();
-      b->setCursorPosition(caret < 0 ? int(loaded.size()) : caret);
-    }
-    if (!pasted.isEmpty()) {
-      QVERIFY(PasteAndStay(b, pasted));
-      QCOMPARE(b->text(), loaded);
-    }
-    PressKeys(b, keys, throughWindow);
+    QVERIFY(EditFigure(b, loaded, caret, pasted, keys, throughWindow));
     QCOMPARE(b->text(), shows);
     QTest::keyClick(b, Qt::Key_Return);
     ClickCommand(frmMagazzino, "cmdSalva");
